@@ -1,0 +1,7 @@
+// DaxBase: the base library of a laser-marking design editor.
+//
+// The one header a host includes. It brings the MFC layer's headers and every exported class
+// of the library.
+#pragma once
+
+#include <afx.h>

@@ -1,0 +1,57 @@
+# Shared by the scripts: what the project needs installed, and a private Wine and display.
+# Sourced, not run.
+
+DAX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+DAX_PACKAGES=(cmake ninja-build g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wine wine64
+              xvfb xauth googletest libodbc2 libsqliteodbc sqlite3 socat fonts-wine fonts-liberation
+              fonts-wqy-microhei clang-format)
+
+# Installs whatever of the given packages is missing (Debian 12).
+dax_install() {
+    local missing=() p
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "installing: ${missing[*]}" >&2
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+dax_build() {
+    local preset
+    for preset in "$@"; do
+        [ -f "$DAX_ROOT/build/$preset/build.ninja" ] || cmake --preset "$preset" -S "$DAX_ROOT" >/dev/null
+        cmake --build "$DAX_ROOT/build/$preset"
+    done
+}
+
+# A Wine prefix and an X display of our own, and one warm Wine server for the whole run.
+# dax_stop_wine ends exactly what dax_start_wine started.
+dax_start_wine() {
+    export WINEPREFIX="$DAX_ROOT/build/${1:-wineprefix}"
+    export WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml,winedbg.exe='
+    export TZ=${TZ:-UTC}
+    local n=90
+    while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$DAX_ROOT/build/xvfb.log" 2>&1 &
+    DAX_XVFB_PID=$!
+    export DISPLAY=":$n"
+    local _
+    for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+        wineboot --init >"$DAX_ROOT/build/wineboot.log" 2>&1
+    fi
+    wineserver -p >"$DAX_ROOT/build/wineserver.log" 2>&1
+    # Start Wine's own services now, with their output in a file: started by a test, they would
+    # inherit the test's output pipe and keep CTest waiting for it to close.
+    wine cmd.exe /c exit >>"$DAX_ROOT/build/wineserver.log" 2>&1 </dev/null
+}
+
+dax_stop_wine() {
+    [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null
+    [ -n "${DAX_XVFB_PID:-}" ] && kill "$DAX_XVFB_PID" 2>/dev/null && wait "$DAX_XVFB_PID" 2>/dev/null
+    return 0
+}

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Runs every suite listed in manifest.txt of a test folder, where there is no CTest: inside
+# the emulated 32-bit machine. Prints one line per suite and a closing count.
+#   run-suites.sh TEST_FOLDER
+set -u
+root=$(cd "$1" && pwd)
+wineserver -p >/dev/null 2>&1 || true
+passed=0 failed=0
+while read -r label name; do
+    [ -n "$name" ] || continue
+    if (cd "$root/$name" && wine "./$name.exe" >"$root/$name.log" 2>&1); then
+        passed=$((passed + 1)); echo "PASS $label/$name"
+    else
+        failed=$((failed + 1)); echo "FAIL $label/$name"; tail -n 60 "$root/$name.log"
+    fi
+done <"$root/manifest.txt"
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds both flavours and runs the test suites of the 64-bit build under Wine.
+# Arguments go to CTest, for example: scripts/test.sh -L serialization
+set -euo pipefail
+source "$(dirname "$0")/env.sh"
+
+dax_install "${DAX_PACKAGES[@]}"
+dax_build win32 win64
+
+trap dax_stop_wine EXIT
+dax_start_wine
+ctest --test-dir "$DAX_ROOT/build/win64" --output-on-failure -j "$(nproc)" "$@"
