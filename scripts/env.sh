@@ -34,13 +34,21 @@ dax_start_wine() {
     export WINEPREFIX="$DAX_ROOT/build/${1:-wineprefix}"
     export WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml,winedbg.exe='
     export TZ=${TZ:-UTC}
-    local n=90
-    while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$DAX_ROOT/build/xvfb.log" 2>&1 &
-    DAX_XVFB_PID=$!
+    # Another run may take the same free number at the same moment: then try the next one.
+    local n=90 _
+    while :; do
+        while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$DAX_ROOT/build/xvfb.log" 2>&1 &
+        DAX_XVFB_PID=$!
+        for _ in $(seq 100); do
+            [ -e "/tmp/.X11-unix/X$n" ] && kill -0 "$DAX_XVFB_PID" 2>/dev/null && break 2
+            kill -0 "$DAX_XVFB_PID" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill "$DAX_XVFB_PID" 2>/dev/null; wait "$DAX_XVFB_PID" 2>/dev/null
+        n=$((n + 1))
+    done
     export DISPLAY=":$n"
-    local _
-    for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
         wineboot --init >"$DAX_ROOT/build/wineboot.log" 2>&1
     fi
