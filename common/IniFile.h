@@ -1,0 +1,91 @@
+// CIniFile: one configuration file of the library's INI dialect, held in memory.
+//
+// The file is read whole when it is loaded, queried and changed in memory, and written back whole
+// by Save or by the destructor. Section and key names are compared without regard to case; the
+// spelling first read is the one written. While nothing could be read (m_bLoaded is 0), the
+// accessors go to the Windows private-profile functions on the same path instead.
+//
+// Ownership: the object owns its sections; a cache or a caller owns the object. Copying is not
+// allowed, because every copy would write the file again when it is destroyed.
+// Threads: none inside. Use an object on one thread at a time.
+// Failure: nothing throws. Load reports what it read (1, 0 or -1); Save returns false and leaves
+// the file on disk as it was. A file that exists but could not be opened (locked, no access) is
+// never overwritten by this object, neither from an AutoSave copy nor by Save.
+#pragma once
+
+#include <afx.h>
+
+#include <vector>
+
+struct tagIniKeyValue {
+    CString strKey;    // as first spelled
+    CString strValue;  // may be empty
+};
+
+// One section; its entries are kept sorted by lower-cased key, the order of writing.
+struct tagIniSection {
+    struct Entry {
+        CString lowerKey;
+        tagIniKeyValue kv;
+    };
+    CString lowerName;
+    CString strSectionName;  // as first read
+    std::vector<Entry> mapKeys;
+
+    const tagIniKeyValue* Find(const wchar_t* lowerKey) const;
+};
+
+class AFX_EXT_CLASS CIniFile {
+public:
+    // Not loaded, no path; m_strAppFolder is the executable's folder.
+    CIniFile();
+    // Opens m_strAppFolder + relativePath. A missing or damaged file (no "[FileEnd]") is
+    // replaced by the copy in the "AutoSave" folder beside it when that copy is complete.
+    explicit CIniFile(CString relativePath);
+    // Writes the file back (Save), except config\KdrCustom.cfg and config\QrxPar.cfg.
+    virtual ~CIniFile();
+
+    CIniFile(const CIniFile&) = delete;
+    CIniFile& operator=(const CIniFile&) = delete;
+
+    // Sets the path (absolute when `absolute` is not 0, else under m_strAppFolder); reads nothing.
+    void SetPath(CString path, int absolute);
+    // Parses the file at the path: 1 when a "[FileEnd]" header was seen, 0 when text was read
+    // without one, -1 when the file could not be opened or held no text (nothing changes then).
+    int Load();
+    // Load, and when the result is not 1, the AutoSave copy of the path: a complete copy is
+    // copied over the file. The path stays the file's own. Returns the result of the load whose
+    // content the object holds. Both ways of opening a configuration file use it.
+    int LoadWithAutoSave();
+    // Writes every section to the path, through a temporary file that replaces it. Only when
+    // loaded; false when nothing was written, and then the file on disk is unchanged.
+    bool Save();
+
+    CString GetString(CString section, CString key, CString defaultText);
+    int GetInt(CString section, CString key, int defaultValue);
+    float GetFloat(CString section, CString key, float defaultValue);
+    void SetString(CString section, CString key, CString value);
+    void SetInt(CString section, CString key, int value);
+    void SetFloat(CString section, CString key, float value);  // stored as "%e": 1.500000e+000
+
+    // The whole file at the path, converted from the system code page, appended to text.
+    bool ReadFileText(CString& text);
+
+    BYTE m_bLoaded = 0;  // 1: in-memory access; 0: private-profile fall-back
+
+private:
+    tagIniSection* FindSection(const CString& section);
+    void ParseText(const CString& text, int& result);
+    CString ComposeText() const;
+
+    CString m_strAppFolder;  // with a trailing backslash
+    CString m_strPath;
+    std::vector<tagIniSection> m_mapSections;  // sorted by lower-cased name
+    CString m_strLockedPath;                   // existed but could not be opened: never written
+};
+
+// Splits text at delimiter into trimmed, non-empty pieces. Internal to the library.
+void SplitString(std::vector<CString>& pieces, const CString& text, CString delimiter);
+
+// Folder of the library's own module file, with a trailing backslash. Internal to the library.
+CString GetModuleFolder();
