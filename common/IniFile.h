@@ -31,8 +31,6 @@ struct tagIniSection {
     CString lowerName;
     CString strSectionName;  // as first read
     std::vector<Entry> mapKeys;
-
-    const tagIniKeyValue* Find(const wchar_t* lowerKey) const;
 };
 
 class AFX_EXT_CLASS CIniFile {
@@ -74,9 +72,10 @@ public:
     BYTE m_bLoaded = 0;  // 1: in-memory access; 0: private-profile fall-back
 
 private:
-    tagIniSection* FindSection(const CString& section);
-    void ParseText(const CString& text, int& result);
+    int ParseText(const CString& text);  // replaces the sections; the result of Load
     CString ComposeText() const;
+    const tagIniKeyValue* FindEntry(CString section, CString key);
+    bool IsLocked(const CString& path) const;
 
     CString m_strAppFolder;  // with a trailing backslash
     CString m_strPath;

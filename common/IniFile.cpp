@@ -1,0 +1,106 @@
+#include "common/IniFile.h"
+
+#include "common/FileBytes.h"
+
+namespace {
+
+CString FolderOf(HMODULE module) {
+    wchar_t path[MAX_PATH + 1] = {};
+    DWORD n = GetModuleFileNameW(module, path, MAX_PATH);
+    CString folder(path, static_cast<int>(n));
+    return folder.Left(folder.ReverseFind(L'\\') + 1);
+}
+
+// config\ZovAZA.cfg -> config\AutoSave\ZovAZA.cfg
+CString AutoSavePathOf(const CString& path) {
+    CString copy = path;
+    copy.Insert(path.ReverseFind(L'\\') + 1, L"AutoSave\\");
+    return copy;
+}
+
+// The library only ever reads these two files.
+bool IsReadOnlyConfig(const CString& path) {
+    return path.Find(L"config\\KdrCustom.cfg") >= 0 || path.Find(L"config\\QrxPar.cfg") >= 0;
+}
+
+}  // namespace
+
+CString GetModuleFolder() {
+    HMODULE self = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       reinterpret_cast<LPCWSTR>(&GetModuleFolder), &self);
+    return FolderOf(self);
+}
+
+CIniFile::CIniFile() : m_strAppFolder(FolderOf(nullptr)) {}
+
+CIniFile::CIniFile(CString relativePath) : m_strAppFolder(FolderOf(nullptr)) {
+    m_strPath = m_strAppFolder + relativePath;
+    LoadWithAutoSave();
+}
+
+CIniFile::~CIniFile() {
+    if (!IsReadOnlyConfig(m_strPath)) Save();
+}
+
+void CIniFile::SetPath(CString path, int absolute) { m_strPath = absolute ? path : m_strAppFolder + path; }
+
+bool CIniFile::ReadFileText(CString& text) {
+    std::string bytes;
+    if (!ReadWholeFile(m_strPath, bytes)) return false;
+    if (bytes.empty()) return true;
+    const int size = static_cast<int>(bytes.size());
+    const int length = MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, nullptr, 0);
+    const int old = text.GetLength();
+    wchar_t* out = text.GetBufferSetLength(old + length) + old;
+    MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, out, length);
+    return true;
+}
+
+int CIniFile::Load() {
+    CString text;
+    if (!ReadFileText(text)) {
+        // Locked or no access: remember it, so that nothing written later can destroy its content.
+        if (m_strLockedPath.IsEmpty() && GetFileAttributesW(m_strPath) != INVALID_FILE_ATTRIBUTES)
+            m_strLockedPath = m_strPath;
+        return -1;
+    }
+    if (m_strLockedPath.CompareNoCase(m_strPath) == 0) m_strLockedPath.Empty();
+    if (text.IsEmpty()) return -1;
+    const int result = ParseText(text);
+    m_bLoaded = 1;
+    return result;
+}
+
+int CIniFile::LoadWithAutoSave() {
+    const int result = Load();
+    if (result == 1) return result;
+    const CString path = m_strPath;
+    m_strPath = AutoSavePathOf(path);
+    const int copyResult = Load();
+    if (copyResult == 1 && !IsLocked(path)) CopyFileReplacing(m_strPath, path);
+    m_strPath = path;
+    return copyResult >= 0 ? copyResult : result;
+}
+
+bool CIniFile::IsLocked(const CString& path) const {
+    return !m_strLockedPath.IsEmpty() && m_strLockedPath.CompareNoCase(path) == 0;
+}
+
+bool CIniFile::Save() {
+    if (!m_bLoaded || IsLocked(m_strPath)) return false;
+    const CString text = ComposeText();
+    std::string bytes;
+    if (!text.IsEmpty()) {
+        const int length =
+            WideCharToMultiByte(CP_ACP, 0, text, text.GetLength(), nullptr, 0, nullptr, nullptr);
+        bytes.resize(static_cast<size_t>(length));
+        WideCharToMultiByte(CP_ACP, 0, text, text.GetLength(), bytes.data(), length, nullptr, nullptr);
+    }
+    if (WriteFileReplacing(m_strPath, bytes)) return true;
+    // The run log reads this class at its own start-up, so the failure goes to the debugger.
+    CString message;
+    message.Format(L"save file error,code=%d", static_cast<int>(GetLastError()));
+    OutputDebugStringW(message);
+    return false;
+}

@@ -1,0 +1,124 @@
+// The dialect's text: parsing a whole file into sections, and composing it back.
+#include <algorithm>
+#include <string_view>
+
+#include "common/IniFile.h"
+#include "common/IniSorted.h"
+
+namespace {
+
+using Entry = tagIniSection::Entry;
+
+std::wstring_view Trim(std::wstring_view s) {
+    size_t first = 0, last = s.size();
+    while (first < last && iswspace(s[first])) ++first;
+    while (last > first && iswspace(s[last - 1])) --last;
+    return s.substr(first, last - first);
+}
+
+CString Text(std::wstring_view s) { return CString(s.data(), static_cast<int>(s.size())); }
+
+CString Lower(std::wstring_view s) {
+    CString lower = Text(s);
+    lower.MakeLower();
+    return lower;
+}
+
+// The key is the first non-blank piece between "=" signs. The value is the whole rest of the line
+// after the "=" that ends the key, so a value may itself hold "=".
+struct EntryParts {
+    std::wstring_view key, value;
+};
+EntryParts SplitEntry(std::wstring_view line) {
+    for (size_t from = 0;;) {
+        const size_t eq = line.find(L'=', from);
+        const std::wstring_view key = Trim(line.substr(from, eq - from));
+        if (!key.empty()) return {key, eq == line.npos ? std::wstring_view{} : Trim(line.substr(eq + 1))};
+        if (eq == line.npos) return {};
+        from = eq + 1;
+    }
+}
+
+// Collects the entries of the section being read; a section name seen again later is dropped.
+class SectionReader {
+public:
+    explicit SectionReader(std::vector<tagIniSection>& sections) : m_sections(sections) {}
+
+    // Returns true for "[FileEnd]".
+    bool Header(std::wstring_view name) {
+        if (m_name.CompareNoCase(Text(name)) != 0) {
+            if (!m_name.IsEmpty()) Flush();
+            m_name = Text(name);
+        }
+        return m_name.CompareNoCase(L"FileEnd") == 0;
+    }
+    void Add(std::wstring_view key, std::wstring_view value) {
+        m_entries.push_back({Lower(key), {Text(key), Text(value)}});
+    }
+    void Finish() {
+        if (!m_entries.empty()) Flush();
+    }
+
+private:
+    void Flush() {
+        // The first entry of a key wins, with its spelling and value.
+        std::stable_sort(m_entries.begin(), m_entries.end(),
+                         [](const Entry& a, const Entry& b) { return a.lowerKey < b.lowerKey; });
+        m_entries.erase(std::unique(m_entries.begin(), m_entries.end(),
+                                    [](const Entry& a, const Entry& b) { return a.lowerKey == b.lowerKey; }),
+                        m_entries.end());
+        CString lowerName = Lower(m_name.Std());
+        auto at = PlaceOf(m_sections, lowerName, &tagIniSection::lowerName);
+        if (at == m_sections.end() || at->lowerName != lowerName)
+            m_sections.insert(at, tagIniSection{std::move(lowerName), m_name, std::move(m_entries)});
+        m_entries.clear();
+    }
+
+    std::vector<tagIniSection>& m_sections;
+    CString m_name;
+    std::vector<Entry> m_entries;
+};
+
+}  // namespace
+
+int CIniFile::ParseText(const CString& text) {
+    m_mapSections.clear();
+    SectionReader reader(m_mapSections);
+    int result = 0;
+    const std::wstring_view all = text.Std();
+    // Files written elsewhere may end their lines with LF alone.
+    const std::wstring_view lineEnd = all.find(L"\r\n") != all.npos ? L"\r\n" : L"\n";
+    for (size_t from = 0; from < all.size();) {
+        size_t end = all.find(lineEnd, from);
+        if (end == all.npos) end = all.size();
+        const std::wstring_view line = Trim(all.substr(from, end - from));
+        from = end + lineEnd.size();
+        if (line.empty()) continue;
+
+        const EntryParts parts = SplitEntry(line);
+        const bool hasEquals = line.find(L'=') != line.npos;
+        if (!parts.value.empty()) {
+            reader.Add(parts.key, parts.value);
+        } else if (line.front() == L'[' && line.find(L']') == line.size() - 1) {
+            if (reader.Header(line.substr(1, line.size() - 2))) result = 1;
+        } else if (hasEquals && !parts.key.empty()) {
+            reader.Add(parts.key, {});
+        }
+    }
+    reader.Finish();
+    return result;
+}
+
+CString CIniFile::ComposeText() const {
+    CString text;
+    if (m_mapSections.empty()) return text;
+    text = L"[FileBegin]\r\n";
+    for (const tagIniSection& section : m_mapSections) {
+        if (section.mapKeys.empty()) continue;
+        text += L"[" + section.strSectionName + L"]\r\n";
+        for (const Entry& entry : section.mapKeys)
+            text += entry.kv.strKey + L"=" + entry.kv.strValue + L"\r\n";
+    }
+    text += L"[FileEnd]\r\n";
+    return text;
+}
