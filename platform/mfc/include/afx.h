@@ -1,4 +1,4 @@
-// The core of the MFC layer: strings, CObject and run-time classes.
+// The core of the MFC layer: strings, CObject and run-time classes, exceptions and files.
 //
 // Includes Windows the way MFC does, so that library and host code see the same declarations.
 #pragma once
@@ -7,95 +7,6 @@
 
 #include "afxmfcapi.h"
 #include "afxstr.h"
-
-class CArchive;
-class CDumpContext;
-class CObject;
-
-// One record per class that uses the DECLARE_DYNAMIC family: its name, size, schema, factory
-// and base. Records of every module are chained into one list, so FromName finds a class of
-// the library from the host and the other way round.
-struct DAXMFC_API CRuntimeClass {
-    LPCSTR m_lpszClassName;
-    int m_nObjectSize;
-    UINT m_wSchema;
-    CObject*(PASCAL* m_pfnCreateObject)();
-    CRuntimeClass*(PASCAL* m_pfnGetBaseClass)();
-    CRuntimeClass* m_pNextClass;
-    const void* m_pClassInit;
-
-    CObject* CreateObject() const;
-    BOOL IsDerivedFrom(const CRuntimeClass* base) const;
-    static CRuntimeClass* PASCAL FromName(LPCSTR className);
-    static CRuntimeClass* PASCAL FromName(LPCWSTR className);
-    static CObject* PASCAL CreateObject(LPCSTR className);
-    static CObject* PASCAL CreateObject(LPCWSTR className);
-};
-
-// Adds a class record to the process-wide list when the module that defines it is loaded.
-struct DAXMFC_API AFX_CLASSINIT {
-    explicit AFX_CLASSINIT(CRuntimeClass* newClass);
-};
-
-class DAXMFC_API CObject {
-public:
-    virtual CRuntimeClass* GetRuntimeClass() const;
-    virtual ~CObject() = default;
-    virtual void Serialize(CArchive& ar);
-    virtual void AssertValid() const;
-    virtual void Dump(CDumpContext& dc) const;
-
-    BOOL IsKindOf(const CRuntimeClass* cls) const;
-    BOOL IsSerializable() const;
-
-    static CRuntimeClass classCObject;
-    static CRuntimeClass* PASCAL _GetBaseClass();
-    static CRuntimeClass* PASCAL GetThisClass();
-
-protected:
-    CObject() = default;
-    CObject(const CObject&) = default;
-    CObject& operator=(const CObject&) = default;
-};
-
-#define RUNTIME_CLASS(class_name) (class_name::GetThisClass())
-#define VERSIONABLE_SCHEMA (0x80000000)
-
-#define DECLARE_DYNAMIC(class_name)               \
-public:                                           \
-    static CRuntimeClass class##class_name;       \
-    static CRuntimeClass* PASCAL _GetBaseClass(); \
-    static CRuntimeClass* PASCAL GetThisClass();  \
-    virtual CRuntimeClass* GetRuntimeClass() const override;
-
-#define DECLARE_DYNCREATE(class_name) \
-    DECLARE_DYNAMIC(class_name)       \
-    static CObject* PASCAL CreateObject();
-
-#define DECLARE_SERIAL(class_name) \
-    DECLARE_DYNCREATE(class_name)  \
-    friend CArchive& AFXAPI operator>>(CArchive& ar, class_name*& pOb);
-
-#define IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, pfnNew, class_init)             \
-    CRuntimeClass* PASCAL class_name::_GetBaseClass() { return RUNTIME_CLASS(base_class_name); }     \
-    CRuntimeClass class_name::class##class_name = {#class_name, sizeof(class class_name),   wSchema, \
-                                                   pfnNew,      &class_name::_GetBaseClass, nullptr, \
-                                                   class_init};                                      \
-    CRuntimeClass* PASCAL class_name::GetThisClass() { return &class_name::class##class_name; }      \
-    CRuntimeClass* class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); }
-
-#define IMPLEMENT_DYNAMIC(class_name, base_class_name) \
-    IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, nullptr, nullptr)
-
-#define IMPLEMENT_DYNCREATE(class_name, base_class_name)                  \
-    CObject* PASCAL class_name::CreateObject() { return new class_name; } \
-    IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, class_name::CreateObject, nullptr)
-
-// The archive operator of DECLARE_SERIAL arrives with CArchive; until then a serial class
-// is a creatable class that joins the class list.
-#define IMPLEMENT_SERIAL(class_name, base_class_name, wSchema)                             \
-    CObject* PASCAL class_name::CreateObject() { return new class_name; }                  \
-    extern AFX_CLASSINIT _init_##class_name;                                               \
-    IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, class_name::CreateObject, \
-                           &_init_##class_name)                                            \
-    AFX_CLASSINIT _init_##class_name(RUNTIME_CLASS(class_name));
+#include "daxmfc/Object.h"
+#include "daxmfc/Exception.h"
+#include "daxmfc/File.h"

@@ -1,13 +1,22 @@
 #include <afx.h>
 
+#include <algorithm>
 #include <mutex>
+#include <vector>
+
+#include "ClassList.h"
 
 namespace {
+
+struct Entry {
+    CRuntimeClass* cls;
+    HMODULE module;  // the image that holds the record
+};
 
 // Every AFX_CLASSINIT of every module lands here: one list for the whole process.
 struct ClassList {
     std::mutex lock;
-    CRuntimeClass* head = nullptr;
+    std::vector<Entry> entries;
 };
 
 ClassList& Classes() {
@@ -15,13 +24,36 @@ ClassList& Classes() {
     return list;
 }
 
-}  // namespace
+HMODULE ModuleOf(const void* address) {
+    HMODULE module = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       static_cast<LPCWSTR>(address), &module);
+    return module;
+}
 
-AFX_CLASSINIT::AFX_CLASSINIT(CRuntimeClass* newClass) {
+template <typename Pred>
+void EraseIf(Pred pred) {
     ClassList& list = Classes();
     std::lock_guard guard(list.lock);
-    newClass->m_pNextClass = list.head;
-    list.head = newClass;
+    std::erase_if(list.entries, pred);
+}
+
+}  // namespace
+
+void daxmfc::DropClassesOf(HMODULE module) {
+    EraseIf([module](const Entry& e) { return e.module == module; });
+}
+
+AFX_CLASSINIT::AFX_CLASSINIT(CRuntimeClass* newClass) : m_pClass(newClass) {
+    ClassList& list = Classes();
+    std::lock_guard guard(list.lock);
+    list.entries.push_back({newClass, ModuleOf(newClass)});
+}
+
+// Runs while the defining module is unloaded, for modules that never called
+// AfxTermExtensionModule: a record left in the list would point into unmapped memory.
+AFX_CLASSINIT::~AFX_CLASSINIT() {
+    EraseIf([cls = m_pClass](const Entry& e) { return e.cls == cls; });
 }
 
 CObject* CRuntimeClass::CreateObject() const { return m_pfnCreateObject ? m_pfnCreateObject() : nullptr; }
@@ -36,13 +68,14 @@ CRuntimeClass* PASCAL CRuntimeClass::FromName(LPCSTR className) {
     if (!className) return nullptr;
     ClassList& list = Classes();
     std::lock_guard guard(list.lock);
-    for (CRuntimeClass* c = list.head; c; c = c->m_pNextClass)
-        if (strcmp(c->m_lpszClassName, className) == 0) return c;
-    return nullptr;
+    auto it = std::find_if(list.entries.begin(), list.entries.end(), [className](const Entry& e) {
+        return strcmp(e.cls->m_lpszClassName, className) == 0;
+    });
+    return it == list.entries.end() ? nullptr : it->cls;
 }
 
 CRuntimeClass* PASCAL CRuntimeClass::FromName(LPCWSTR className) {
-    return FromName(CStringA(className).GetString());
+    return className ? FromName(CStringA(className).GetString()) : nullptr;
 }
 
 CObject* PASCAL CRuntimeClass::CreateObject(LPCSTR className) {

@@ -1,0 +1,57 @@
+#include <afx.h>
+#include <afxwin.h>
+
+#include <iterator>
+
+#include "ErrorText.h"
+
+IMPLEMENT_DYNAMIC(CException, CObject)
+IMPLEMENT_DYNAMIC(CSimpleException, CException)
+IMPLEMENT_DYNAMIC(CMemoryException, CSimpleException)
+IMPLEMENT_DYNAMIC(CNotSupportedException, CSimpleException)
+IMPLEMENT_DYNAMIC(CInvalidArgException, CSimpleException)
+
+BOOL daxmfc::CopyMessage(LPCWSTR text, LPWSTR out, UINT nMax) {
+    if (!out || nMax == 0) return FALSE;
+    lstrcpynW(out, text, static_cast<int>((std::min)(nMax, 0x7FFFFFFFu)));
+    return TRUE;
+}
+
+void CException::Delete() {
+    if (m_bAutoDelete) delete this;
+}
+
+BOOL CException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const {
+    if (pnHelpContext) *pnHelpContext = 0;
+    if (lpszError && nMaxError > 0) *lpszError = L'\0';
+    return FALSE;
+}
+
+int CException::ReportError(UINT nType, UINT nMessageID) {
+    wchar_t text[512];
+    if (GetErrorMessage(text, static_cast<UINT>(std::size(text)))) return AfxMessageBox(text, nType);
+    if (nMessageID != 0) {
+        HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCEW(nMessageID / 16 + 1), RT_STRING);
+        if (LoadStringW(module, nMessageID, text, static_cast<int>(std::size(text))) > 0)
+            return AfxMessageBox(text, nType);
+    }
+    return AfxMessageBox(L"No description of the error is available.", nType);
+}
+
+BOOL CSimpleException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const {
+    if (pnHelpContext) *pnHelpContext = 0;
+    return daxmfc::CopyMessage(Description(), lpszError, nMaxError);
+}
+
+LPCTSTR CMemoryException::Description() const { return L"Out of memory."; }
+LPCTSTR CNotSupportedException::Description() const { return L"The operation is not supported."; }
+LPCTSTR CInvalidArgException::Description() const { return L"An argument was not valid."; }
+
+// Thrown when memory has run out, so it must not need any: one object, never deleted.
+void AFXAPI AfxThrowMemoryException() {
+    static CMemoryException preallocated(FALSE);
+    throw &preallocated;
+}
+
+void AFXAPI AfxThrowNotSupportedException() { throw new CNotSupportedException; }
+void AFXAPI AfxThrowInvalidArgException() { throw new CInvalidArgException; }
