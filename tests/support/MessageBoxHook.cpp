@@ -1,0 +1,58 @@
+#include "support/MessageBoxHook.h"
+
+#include <stdexcept>
+
+namespace {
+
+// The hook procedure gets no context of its own: the active hook of each thread is kept here.
+thread_local MessageBoxHook* t_active = nullptr;
+
+// The static control that holds a message box's text has this id.
+constexpr int kTextControlId = 0xFFFF;
+// Marks a box as answered; the mark goes with the window, whose handle may later be reused.
+constexpr wchar_t kAnsweredMark[] = L"MessageBoxHook.Answered";
+
+std::wstring WindowText(HWND window) {
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+bool IsDialog(HWND window) {
+    wchar_t name[16] = {};
+    GetClassNameW(window, name, 16);
+    return wcscmp(name, L"#32770") == 0;
+}
+
+}  // namespace
+
+MessageBoxHook::MessageBoxHook(int answer) : m_answer(answer) {
+    if (t_active) throw std::logic_error("a message box hook is already active on this thread");
+    m_hook = SetWindowsHookExW(WH_CBT, &MessageBoxHook::OnCbt, nullptr, GetCurrentThreadId());
+    if (!m_hook) throw std::runtime_error("SetWindowsHookEx failed");
+    t_active = this;
+}
+
+MessageBoxHook::~MessageBoxHook() {
+    UnhookWindowsHookEx(m_hook);
+    t_active = nullptr;
+}
+
+LRESULT CALLBACK MessageBoxHook::OnCbt(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_ACTIVATE && t_active) {
+        HWND window = reinterpret_cast<HWND>(wParam);
+        if (IsDialog(window)) t_active->Answer(window);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+void MessageBoxHook::Answer(HWND dialog) {
+    if (GetPropW(dialog, kAnsweredMark)) return;
+    SetPropW(dialog, kAnsweredMark, reinterpret_cast<HANDLE>(1));
+    HWND textControl = GetDlgItem(dialog, kTextControlId);
+    m_shown.push_back({WindowText(dialog), textControl ? WindowText(textControl) : std::wstring(),
+                       GetWindow(dialog, GW_OWNER)});
+    // Posted: the box is still being set up while it is activated.
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(m_answer, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, m_answer)));
+}
