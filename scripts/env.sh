@@ -53,6 +53,10 @@ dax_start_wine() {
         wineboot --init >"$DAX_ROOT/build/wineboot.log" 2>&1
     fi
     wineserver -p >"$DAX_ROOT/build/wineserver.log" 2>&1
+    # Without a window manager, every managed window (a message box) waits for one; unmanaged
+    # windows appear at once.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f \
+        >>"$DAX_ROOT/build/wineserver.log" 2>&1 </dev/null
     # Start Wine's own services now, with their output in a file: started by a test, they would
     # inherit the test's output pipe and keep CTest waiting for it to close.
     wine cmd.exe /c exit >>"$DAX_ROOT/build/wineserver.log" 2>&1 </dev/null

@@ -5,6 +5,8 @@
 set -u
 root=$(cd "$1" && pwd)
 wineserver -p >/dev/null 2>&1 || true
+# No window manager here: unmanaged windows appear without waiting for one.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 </dev/null
 passed=0 failed=0
 while read -r label name; do
     [ -n "$name" ] || continue
