@@ -88,7 +88,7 @@ bool CIniFile::IsLocked(const CString& path) const {
 }
 
 bool CIniFile::Save() {
-    if (!m_bLoaded || IsLocked(m_strPath)) return false;
+    if (!m_bLoaded || m_strPath.IsEmpty() || IsLocked(m_strPath)) return false;
     const CString text = ComposeText();
     std::string bytes;
     if (!text.IsEmpty()) {

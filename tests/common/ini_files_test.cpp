@@ -1,0 +1,140 @@
+// The file on disk: recovery from the AutoSave copy, files that cannot be opened, failed saves and
+// the system code page.
+#include <gmock/gmock.h>
+
+#include "IniFixture.h"
+#include "platform/win/UniqueHandle.h"
+
+namespace {
+
+const char kComplete[] = "[FileBegin]\r\n[S]\r\nk=copy\r\n[FileEnd]\r\n";
+const char kIncomplete[] = "[FileBegin]\r\n[S]\r\nk=copy\r\n";
+const char kDamaged[] = "[FileBegin]\r\n[S]\r\nk=damaged\r\n";
+const wchar_t kPath[] = L"config\\recover.cfg";
+const wchar_t kCopy[] = L"config\\AutoSave\\recover.cfg";
+
+struct RecoveryCase {
+    const char* name;
+    const char* file;  // null: no file
+    const char* copy;  // null: no copy
+    const wchar_t* value;
+    const char* fileAfterOpening;  // null: still no file
+};
+
+const RecoveryCase kRecoveryCases[] = {
+    {"CompleteCopyRepairsADamagedFile", kDamaged, kComplete, L"copy", kComplete},
+    {"CompleteCopyReplacesAMissingFile", nullptr, kComplete, L"copy", kComplete},
+    {"IncompleteCopyIsUsedInMemoryOnly", kDamaged, kIncomplete, L"copy", kDamaged},
+    {"WithoutCopyTheDamagedContentStays", kDamaged, nullptr, L"damaged", kDamaged},
+    {"NeitherGivesTheFallBack", nullptr, nullptr, L"none", nullptr},
+};
+
+class IniRecovery : public testing::TestWithParam<RecoveryCase> {
+protected:
+    void SetUp() override {
+        RemovePath(kPath);
+        RemovePath(kCopy);
+        if (GetParam().file) PutFile(kPath, GetParam().file);
+        if (GetParam().copy) PutFile(kCopy, GetParam().copy);
+    }
+    void TearDown() override {
+        RemovePath(kPath);
+        RemovePath(kCopy);
+    }
+};
+
+TEST_P(IniRecovery, OpeningByName) {
+    const RecoveryCase& c = GetParam();
+    {
+        CIniFile ini(kPath);
+        EXPECT_EQ(ini.GetString(L"S", L"k", L"none"), c.value);
+        auto bytes = FileBytes(kPath);
+        EXPECT_EQ(bytes.has_value(), c.fileAfterOpening != nullptr);
+        if (bytes && c.fileAfterOpening) {
+            EXPECT_EQ(*bytes, c.fileAfterOpening);
+        }
+        EXPECT_EQ(ini.m_bLoaded, c.file || c.copy ? 1 : 0);
+    }
+    // What the object held is written back complete; the copy is never touched.
+    EXPECT_EQ(FileBytes(kCopy).value_or(""), c.copy ? c.copy : "");
+    if (c.file || c.copy) {
+        EXPECT_THAT(FileBytes(kPath).value_or(""),
+                    testing::HasSubstr("k=" + std::string(CStringA(c.value)) + "\r\n[FileEnd]\r\n"));
+    } else {
+        EXPECT_FALSE(FileBytes(kPath));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IniRecovery, testing::ValuesIn(kRecoveryCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+UniqueFile OpenExclusively(const CString& relative) {
+    return UniqueFile(CreateFileW(SuiteFolder() + relative, GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+TEST(IniLocked, AFileThatCouldNotBeOpenedIsNeverOverwritten) {
+    PutFile(kPath, kDamaged);
+    PutFile(kCopy, kComplete);
+    {
+        UniqueFile lock = OpenExclusively(kPath);
+        ASSERT_TRUE(lock);
+        CIniFile byName(kPath);
+        EXPECT_EQ(byName.GetString(L"S", L"k", L"none"), L"copy");
+
+        CIniFile cached;  // as the configuration cache uses it: loaded forced on
+        cached.SetPath(SuiteFolder() + kPath, 1);
+        EXPECT_EQ(cached.LoadWithAutoSave(), 1);
+        cached.m_bLoaded = 1;
+        lock.reset();
+        EXPECT_FALSE(cached.Save());
+        EXPECT_FALSE(byName.Save());
+    }
+    EXPECT_EQ(FileBytes(kPath), kDamaged);
+    RemovePath(kPath);
+    RemovePath(kCopy);
+}
+
+TEST(IniSave, AFailedSaveLeavesTheOldFileWhole) {
+    LoadedIni file(L"failing.cfg", "[S]\r\nk=1\r\n", 0);
+    file.ini.SetString(L"S", L"k", L"2");
+    {
+        UniqueFile lock = OpenExclusively(L"failing.cfg");
+        ASSERT_TRUE(lock);
+        EXPECT_FALSE(file.ini.Save());
+    }
+    EXPECT_EQ(FileBytes(L"failing.cfg"), "[S]\r\nk=1\r\n");
+
+    // A folder where the file was: the write cannot replace it.
+    RemovePath(L"failing.cfg");
+    ASSERT_TRUE(CreateDirectoryW(SuiteFolder() + L"failing.cfg", nullptr));
+    EXPECT_FALSE(file.ini.Save());
+    EXPECT_EQ(GetFileAttributesW(SuiteFolder() + L"failing.cfg") & FILE_ATTRIBUTE_DIRECTORY,
+              FILE_ATTRIBUTE_DIRECTORY);
+    EXPECT_FALSE(FileBytes(L"failing.cfg.tmp"));  // no temporary file left behind
+    RemovePath(L"failing.cfg");
+    EXPECT_TRUE(file.ini.Save());
+    EXPECT_EQ(FileBytes(L"failing.cfg"), "[FileBegin]\r\n[S]\r\nk=2\r\n[FileEnd]\r\n");
+}
+
+TEST(IniCodePage, Western1252) {
+    if (GetEnvironmentVariableW(L"DAX_EXPECT_CP936", nullptr, 0)) GTEST_SKIP();
+    ASSERT_EQ(GetACP(), 1252u);
+    LoadedIni file(L"cp1252.cfg", "[S]\r\nk=caf\xE9\r\n", 0);
+    EXPECT_EQ(file.ini.GetString(L"S", L"k", L""), L"caf\u00e9");
+    file.ini.SetString(L"S", L"euro", L"\u20ac \u4e2d");  // a character 1252 lacks becomes "?"
+    EXPECT_EQ(file.Saved(), "[FileBegin]\r\n[S]\r\neuro=\x80 ?\r\nk=caf\xE9\r\n[FileEnd]\r\n");
+}
+
+// Runs in the suite's second start, ini_test_cp936, whose process has the Chinese system code page.
+TEST(IniCodePageChinese, Cp936) {
+    if (!GetEnvironmentVariableW(L"DAX_EXPECT_CP936", nullptr, 0)) GTEST_SKIP() << "needs the Chinese locale";
+    ASSERT_EQ(GetACP(), 936u);
+    LoadedIni file(L"cp936.cfg", "[\xD6\xD0]\r\nk=\xCE\xC4\xB1\xBE\r\n", 0);  // [中] k=文本
+    EXPECT_EQ(file.ini.GetString(L"\u4e2d", L"K", L""), L"\u6587\u672c");
+    file.ini.SetString(L"\u4e2d", L"\u540d", L"\u503c");  // 名=值
+    EXPECT_EQ(file.Saved(),
+              "[FileBegin]\r\n[\xD6\xD0]\r\nk=\xCE\xC4\xB1\xBE\r\n\xC3\xFB=\xD6\xB5\r\n[FileEnd]\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+// Reading the dialect's text and writing it back: each case gives the file's bytes, the result of
+// Load and the bytes that Save writes.
+#include <gmock/gmock.h>
+
+#include "IniFixture.h"
+
+namespace {
+
+struct TextCase {
+    const char* name;
+    std::string_view input;
+    int result;
+    std::string_view saved;
+};
+
+const TextCase kTextCases[] = {
+    {"FiveLines", "[FileBegin]\r\n[SYSPAR]\r\nA=1\r\n b = x y \r\n[FileEnd]\r\n", 1,
+     "[FileBegin]\r\n[SYSPAR]\r\nA=1\r\nb=x y\r\n[FileEnd]\r\n"},
+    {"DamagedKeepsItsData", "[FileBegin]\r\n[SYSPAR]\r\nA=1\r\n", 0,
+     "[FileBegin]\r\n[SYSPAR]\r\nA=1\r\n[FileEnd]\r\n"},
+    {"FirstOfTwoKeysWins", "[S]\r\nk=1\r\nK=2\r\n", 0, "[FileBegin]\r\n[S]\r\nk=1\r\n[FileEnd]\r\n"},
+    {"SecondSectionOfANameIsDropped", "[A]\r\nx=1\r\n[B]\r\ny=2\r\n[a]\r\nz=3\r\n", 0,
+     "[FileBegin]\r\n[A]\r\nx=1\r\n[B]\r\ny=2\r\n[FileEnd]\r\n"},
+    {"AdjacentSectionsMerge", "[A]\r\nx=1\r\n[a]\r\nz=3\r\n", 0,
+     "[FileBegin]\r\n[A]\r\nx=1\r\nz=3\r\n[FileEnd]\r\n"},
+    {"ValueKeepsItsEqualsSigns", "[S]\r\nk=v=rest\r\nj==x\r\n", 0,
+     "[FileBegin]\r\n[S]\r\nj==x\r\nk=v=rest\r\n[FileEnd]\r\n"},
+    {"TrailingEqualsGivesEmptyValue", "[S]\r\nk=\r\n", 0, "[FileBegin]\r\n[S]\r\nk=\r\n[FileEnd]\r\n"},
+    {"LeadingEqualsGivesAKey", "[S]\r\n=abc\r\n", 0, "[FileBegin]\r\n[S]\r\nabc=\r\n[FileEnd]\r\n"},
+    {"BracketedLineWithEqualsIsAnEntry", "[S]\r\n[a=b]\r\n", 0,
+     "[FileBegin]\r\n[S]\r\n[a=b]\r\n[FileEnd]\r\n"},
+    {"EntriesBeforeTheFirstHeaderJoinIt", "x=1\r\n[S]\r\ny=2\r\n", 0,
+     "[FileBegin]\r\n[S]\r\nx=1\r\ny=2\r\n[FileEnd]\r\n"},
+    {"EntriesWithoutHeaderFormANamelessSection", "x=1\r\n", 0, "[FileBegin]\r\n[]\r\nx=1\r\n[FileEnd]\r\n"},
+    {"LinesOfLfAlone", "[FileBegin]\n[S]\nk=v\n[FileEnd]\n", 1, "[FileBegin]\r\n[S]\r\nk=v\r\n[FileEnd]\r\n"},
+    {"BlankLinesAndStrayTextVanish", "[S]\r\n\r\n  \r\njunk\r\nk=v\r\n", 0,
+     "[FileBegin]\r\n[S]\r\nk=v\r\n[FileEnd]\r\n"},
+    // Order is by the lower-cased names: "_" sorts before "z" although "Z" sorts before "_".
+    {"SortedByLowerCasedNames", "[Z]\r\nb=1\r\nA=2\r\n[_]\r\nq=3\r\n", 0,
+     "[FileBegin]\r\n[_]\r\nq=3\r\n[Z]\r\nA=2\r\nb=1\r\n[FileEnd]\r\n"},
+    {"EntriesAfterFileEnd", "[S]\r\nk=1\r\n[FileEnd]\r\nx=2\r\n", 1,
+     "[FileBegin]\r\n[FileEnd]\r\nx=2\r\n[S]\r\nk=1\r\n[FileEnd]\r\n"},
+    {"EmptySectionIsNotWritten", "[E]\r\n[S]\r\nk=1\r\n", 0, "[FileBegin]\r\n[S]\r\nk=1\r\n[FileEnd]\r\n"},
+    {"NothingButTextEmptiesTheFile", "hello\r\n", 0, ""},
+};
+
+class IniText : public testing::TestWithParam<TextCase> {};
+
+TEST_P(IniText, LoadsAndSavesTheExpectedBytes) {
+    LoadedIni file(L"text.cfg", GetParam().input, GetParam().result);
+    EXPECT_EQ(file.Saved(), GetParam().saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IniText, testing::ValuesIn(kTextCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(IniText, MissingOrEmptyFileChangesNothing) {
+    LoadedIni file(L"reload.cfg", "[S]\r\nk=1\r\n", 0);
+    RemovePath(L"reload.cfg");
+    EXPECT_EQ(file.ini.Load(), -1);
+    PutFile(L"reload.cfg", "");
+    EXPECT_EQ(file.ini.Load(), -1);
+    EXPECT_EQ(file.ini.GetString(L"S", L"k", L"-"), L"1");
+}
+
+TEST(IniRead, FindsWithoutRegardToCase) {
+    LoadedIni file(L"read.cfg",
+                   "[SYSPAR]\r\nA=1\r\nb = x y\r\nEmpty=\r\nWord=abc\r\nF=1.500000e+000\r\nG=1.5e+00\r\n", 0);
+    CIniFile& ini = file.ini;
+    EXPECT_EQ(ini.GetString(L"syspar", L"a", L"-"), L"1");
+    EXPECT_EQ(ini.GetString(L"SysPar", L"B", L"-"), L"x y");
+    EXPECT_EQ(ini.GetString(L"SYSPAR", L"empty", L"-"), L"");  // present, so not the default
+    EXPECT_EQ(ini.GetInt(L"SYSPAR", L"empty", 7), 0);
+    EXPECT_EQ(ini.GetInt(L"SYSPAR", L"word", 7), 0);
+    EXPECT_EQ(ini.GetInt(L"SYSPAR", L"a", 7), 1);
+    EXPECT_EQ(ini.GetFloat(L"SYSPAR", L"f", 0), 1.5f);
+    EXPECT_EQ(ini.GetFloat(L"SYSPAR", L"g", 0), 1.5f);
+    EXPECT_EQ(ini.GetString(L"SYSPAR", L"missing", L"-"), L"-");
+    EXPECT_EQ(ini.GetInt(L"OTHER", L"a", 7), 7);
+    EXPECT_EQ(ini.GetFloat(L"OTHER", L"a", 2.5f), 2.5f);
+    // Reads create nothing.
+    EXPECT_EQ(file.Saved(),
+              "[FileBegin]\r\n[SYSPAR]\r\nA=1\r\nb=x "
+              "y\r\nEmpty=\r\nF=1.500000e+000\r\nG=1.5e+00\r\nWord=abc\r\n[FileEnd]\r\n");
+}
+
+TEST(IniWrite, KeepsTheFirstSpellingAndFormatsNumbers) {
+    LoadedIni file(L"write.cfg", "[Sys]\r\nKey=1\r\n", 0);
+    CIniFile& ini = file.ini;
+    ini.SetString(L"SYS", L"KEY", L"2");
+    ini.SetInt(L"sys", L"Count", -42);
+    ini.SetFloat(L"New", L"Half", 1.5f);
+    ini.SetFloat(L"New", L"Tenth", 0.1f);
+    EXPECT_EQ(ini.GetFloat(L"new", L"tenth", 0), 0.1f);
+    EXPECT_EQ(file.Saved(),
+              "[FileBegin]\r\n[New]\r\nHalf=1.500000e+000\r\nTenth=1.000000e-001\r\n"
+              "[Sys]\r\nCount=-42\r\nKey=2\r\n[FileEnd]\r\n");
+}
+
+TEST(IniFallBack, NotLoadedGoesToTheFileAtOnce) {
+    RemovePath(L"profile.cfg");
+    {
+        CIniFile ini;
+        ini.SetPath(L"profile.cfg", 0);
+        ini.SetInt(L"S", L"k", 5);
+        EXPECT_EQ(FileBytes(L"profile.cfg"), "[S]\r\nk=5\r\n");
+        EXPECT_EQ(ini.GetInt(L"s", L"K", 0), 5);
+        EXPECT_EQ(ini.GetFloat(L"s", L"k", 0), 5.0f);
+        EXPECT_EQ(ini.GetFloat(L"s", L"missing", 2.5f), 2.5f);
+        EXPECT_EQ(ini.GetString(L"s", L"missing", L"dflt"), L"dflt");
+        ini.SetString(L"S", L"long", CString(L'x', 300));
+        EXPECT_EQ(ini.GetString(L"S", L"long", L""), CString(L'x', 255));
+        EXPECT_FALSE(ini.Save());
+    }
+    EXPECT_EQ(FileBytes(L"profile.cfg")->size(), std::string_view("[S]\r\nk=5\r\nlong=\r\n").size() + 300);
+    RemovePath(L"profile.cfg");
+}
+
+TEST(IniDestructor, NeverWritesTheTwoReadOnlyFiles) {
+    const char* original = "[S]\r\nk=1\r\n";
+    struct Case {
+        const wchar_t* path;
+        bool written;
+    } cases[] = {
+        {L"config\\QrxPar.cfg", false}, {L"config\\KdrCustom.cfg", false}, {L"config\\qrxpar.cfg", true}};
+    for (const Case& c : cases) {
+        PutFile(c.path, original);
+        {
+            CIniFile ini(c.path);
+            ini.SetString(L"S", L"k", L"2");
+        }
+        EXPECT_EQ(FileBytes(c.path) != original, c.written) << CStringA(c.path).GetString();
+        RemovePath(c.path);
+    }
+}
+
+TEST(SplitString, TrimsAndDropsEmptyPieces) {
+    struct Case {
+        const wchar_t *text, *delimiter;
+        std::vector<CString> pieces;
+    } cases[] = {
+        {L" a ; b ;; c ", L";", {L"a", L"b", L"c"}},
+        {L";;a;", L";", {L"a"}},
+        {L"  abc  ", L";", {L"abc"}},
+        {L"   ", L";", {}},
+        {L"", L";", {}},
+        {L"1   2 3    4", L" ", {L"1", L"2", L"3", L"4"}},
+        {L"1\t2 3", L" ", {L"1\t2", L"3"}},
+        {L"a\r\n\r\n  \r\nb\r\n", L"\r\n", {L"a", L"b"}},
+        {L"k=v=w", L"=", {L"k", L"v", L"w"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<CString> pieces{L"stale"};
+        SplitString(pieces, c.text, c.delimiter);
+        EXPECT_EQ(pieces, c.pieces) << CStringA(c.text).GetString();
+    }
+}
+
+}  // namespace
