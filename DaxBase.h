@@ -5,3 +5,6 @@
 #pragma once
 
 #include <afx.h>
+
+#include "serialization/SriBase.h"
+#include "serialization/SriFile.h"

@@ -1,0 +1,78 @@
+// The fields that one record has registered, by key.
+//
+// A flat vector, sorted by signed key when it is walked; the property objects are built in an
+// arena. Both are kept when the map is emptied, so a record that is saved or read again and
+// again allocates nothing after the first time. Owned by its SriBase; one thread at a time.
+#pragma once
+
+#include "serialization/SriBase.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <span>
+#include <utility>
+#include <vector>
+
+// Memory handed out in order from blocks that are kept between uses.
+class PropertyArena {
+public:
+    void* Allocate(std::size_t size, std::size_t align);
+    // Every object built in the arena must have been destroyed.
+    void Reset() { m_block = m_used = 0; }
+
+    static constexpr std::size_t kBlockBytes = 16 * 1024;
+
+private:
+    std::vector<std::unique_ptr<std::byte[]>> m_blocks;
+    std::size_t m_block = 0;
+    std::size_t m_used = 0;
+};
+
+class SriPropMap {
+public:
+    struct Entry {
+        std::int32_t key;
+        SriBase* property;
+    };
+
+    SriPropMap() = default;
+    SriPropMap(const SriPropMap&) = delete;
+    SriPropMap& operator=(const SriPropMap&) = delete;
+    ~SriPropMap() { Clear(); }
+
+    // Files a new property under `key`. Duplicates are sorted out by Sort, the first one
+    // filed winning; until then Contains answers as if they were already gone.
+    template <class Property, class... Args>
+    void Emplace(std::int32_t key, Args&&... args) {
+        static_assert(sizeof(Property) <= PropertyArena::kBlockBytes);
+        static_assert(alignof(Property) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+        if (m_entries.size() == m_entries.capacity())
+            m_entries.reserve((std::max)(std::size_t{16}, 2 * m_entries.size()));
+        void* slot = m_arena.Allocate(sizeof(Property), alignof(Property));
+        m_entries.push_back({key, new (slot) Property(std::forward<Args>(args)...)});
+        m_sorted = false;
+    }
+
+    bool Contains(std::int32_t key) const;
+    bool Empty() const { return m_entries.empty(); }
+
+    // Orders the entries by signed key and drops the later of two with the same key.
+    void Sort();
+    // The entries in key order; call Sort first.
+    std::span<const Entry> Entries() const { return m_entries; }
+    // The property under `key`, or null; call Sort first. Fastest when asked in key order.
+    SriBase* Find(std::int32_t key);
+
+    // Destroys every property and empties the map, keeping its storage.
+    void Clear();
+
+private:
+    std::vector<Entry> m_entries;
+    std::vector<Entry> m_scratch;  // the radix sort's second buffer
+    PropertyArena m_arena;
+    std::size_t m_cursor = 0;
+    bool m_sorted = true;
+};
