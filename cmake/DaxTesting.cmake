@@ -21,10 +21,22 @@ function(dax_add_test name)
     VERBATIM)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${dir})
   set_tests_properties(${name} PROPERTIES LABELS ${T_LABEL} TIMEOUT 600)
-  set_property(GLOBAL APPEND PROPERTY DAX_TEST_MANIFEST "${T_LABEL} ${name}")
+  set_property(GLOBAL APPEND PROPERTY DAX_TEST_MANIFEST "${T_LABEL} ${name} ${name} *")
 endfunction()
 
-# The list of suites, for running them where there is no CTest (the emulated 32-bit machine).
+# dax_add_test_run(NAME SUITE LABEL folder FILTER gtest-filter ENV VAR=value ...)
+# One more start of an existing suite, with its own environment: for what a process takes from
+# the environment it was started with (Wine's system code page follows the Unix locale).
+function(dax_add_test_run name suite)
+  cmake_parse_arguments(R "" "LABEL;FILTER" "ENV" ${ARGN})
+  add_test(NAME ${name} COMMAND ${suite} --gtest_filter=${R_FILTER} WORKING_DIRECTORY ${DAX_TEST_ROOT}/${suite})
+  set_tests_properties(${name} PROPERTIES LABELS ${R_LABEL} TIMEOUT 600 ENVIRONMENT "${R_ENV}")
+  list(JOIN R_ENV " " env)
+  set_property(GLOBAL APPEND PROPERTY DAX_TEST_MANIFEST "${R_LABEL} ${name} ${suite} ${R_FILTER} ${env}")
+endfunction()
+
+# The list of suites, for running them where there is no CTest (the emulated 32-bit machine):
+# one line each of "label name suite gtest-filter [VAR=value ...]".
 function(dax_write_test_manifest)
   get_property(entries GLOBAL PROPERTY DAX_TEST_MANIFEST)
   list(JOIN entries "\n" text)

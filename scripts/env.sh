@@ -54,7 +54,7 @@ dax_start_wine() {
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
         wineboot --init >"$DAX_ROOT/build/wineboot.log" 2>&1
     fi
-    wineserver -p >"$DAX_ROOT/build/wineserver.log" 2>&1
+    wineserver -p >"$DAX_ROOT/build/wineserver.log" 2>&1 || true
     # Without a window manager, every managed window (a message box) waits for one; unmanaged
     # windows appear at once.
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f \

@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Runs every suite listed in manifest.txt of a test folder, where there is no CTest: inside
-# the emulated 32-bit machine. Prints one line per suite and a closing count.
+# the emulated 32-bit machine. Prints one line per run and a closing count.
 #   run-suites.sh TEST_FOLDER
+# A manifest line is "label name suite gtest-filter [VAR=value ...]".
 set -u
 root=$(cd "$1" && pwd)
 wineserver -p >/dev/null 2>&1 || true
 # No window manager here: unmanaged windows appear without waiting for one.
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 </dev/null
 passed=0 failed=0
-while read -r label name; do
+while read -r label name suite filter env; do
     [ -n "$name" ] || continue
-    if (cd "$root/$name" && wine "./$name.exe" >"$root/$name.log" 2>&1); then
+    # shellcheck disable=SC2086 # the environment is a list of words
+    if (cd "$root/$suite" && env $env wine "./$suite.exe" "--gtest_filter=$filter" >"$root/$name.log" 2>&1 </dev/null); then
         passed=$((passed + 1)); echo "PASS $label/$name"
     else
         failed=$((failed + 1)); echo "FAIL $label/$name"; tail -n 60 "$root/$name.log"
