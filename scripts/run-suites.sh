@@ -12,7 +12,9 @@ passed=0 failed=0
 while read -r label name suite filter env; do
     [ -n "$name" ] || continue
     # shellcheck disable=SC2086 # the environment is a list of words
-    if (cd "$root/$suite" && env $env wine "./$suite.exe" "--gtest_filter=$filter" >"$root/$name.log" 2>&1 </dev/null); then
+    # A suite passes when it exits with 0 and says so: Wine can exit with 0 having run nothing.
+    if (cd "$root/$suite" && env $env wine "./$suite.exe" "--gtest_filter=$filter" >"$root/$name.log" 2>&1 </dev/null) &&
+        grep -q '^\[  PASSED  \]' "$root/$name.log"; then
         passed=$((passed + 1)); echo "PASS $label/$name"
     else
         failed=$((failed + 1)); echo "FAIL $label/$name"; tail -n 60 "$root/$name.log"
