@@ -3,6 +3,7 @@
 #include "GuardedBytes.h"
 #include "RecordFixture.h"
 
+#include <atltime.h>
 #include <gdiplus.h>
 #include <gtest/gtest.h>
 
@@ -53,9 +54,11 @@ struct Rich : SriBase {
     // Raw bytes carry no code, so only the byte scan can pass over them: balanced braces are
     // what it handles. (Raw bytes that begin with "{" would be taken for a nested record.)
     char raw[6] = {1, '{', ',', '}', 2, 3};
+    CTime when{2020, 1, 2, 11, 44, 44};
     Inner inner;
     void AddAllProp(bool) override {
         AddProp("flag", &flag);
+        AddProp("when", &when);
         AddProp("byte", &byte);
         AddProp("small", &small);
         AddProp("number", &number);
