@@ -44,6 +44,7 @@ public:
     // Appends bytes to the output. They reach m_pOutStream by the end of the outermost Save
     // at the latest; without a stream they are dropped.
     void Write(const void* bytes, std::size_t count) {
+        if (count == 0) return;
         // Most writes are a few bytes: copied inline, they cost less than any call.
         if (count <= m_pending.size() - m_nPending) {
             std::memcpy(m_pending.data() + m_nPending, bytes, count);
