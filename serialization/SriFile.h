@@ -16,8 +16,8 @@
 #include <afx.h>
 
 #include <cstddef>
-#include <iosfwd>
 #include <cstring>
+#include <iosfwd>
 #include <vector>
 
 // Values of SriFile::m_nStatus.
