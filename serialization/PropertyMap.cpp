@@ -52,21 +52,46 @@ void RadixSort(std::vector<SriPropMap::Entry>& entries, std::vector<SriPropMap::
 void SriPropMap::Sort() {
     m_cursor = 0;
     if (m_sorted) return;
+    if (SameKeysAsLastSort()) {
+        m_scratch.resize(m_lastOrder.size());
+        for (std::size_t i = 0; i < m_lastOrder.size(); ++i) m_scratch[i] = m_entries[m_lastOrder[i]];
+        for (std::uint32_t dropped : m_lastDropped) m_entries[dropped].property->~SriBase();
+        m_entries.swap(m_scratch);
+    } else {
+        SortAfresh();
+    }
+    m_sorted = true;
+}
+
+bool SriPropMap::SameKeysAsLastSort() const {
+    if (m_entries.size() != m_lastKeys.size()) return false;
+    for (std::size_t i = 0; i < m_entries.size(); ++i)
+        if (m_entries[i].key != m_lastKeys[i]) return false;
+    return true;
+}
+
+void SriPropMap::SortAfresh() {
+    m_lastKeys.resize(m_entries.size());
+    for (std::size_t i = 0; i < m_entries.size(); ++i) m_lastKeys[i] = m_entries[i].key;
     if (m_entries.size() < 64)
         std::stable_sort(m_entries.begin(), m_entries.end(),
                          [](const Entry& a, const Entry& b) { return a.key < b.key; });
     else
         RadixSort(m_entries, m_scratch);
     // The first registration of a key wins; later ones are neither bound nor persisted.
+    m_lastOrder.clear();
+    m_lastDropped.clear();
     auto kept = m_entries.begin();
     for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-        if (it != m_entries.begin() && it->key == (kept - 1)->key)
+        if (it != m_entries.begin() && it->key == (kept - 1)->key) {
             it->property->~SriBase();
-        else
+            m_lastDropped.push_back(it->registered);
+        } else {
+            m_lastOrder.push_back(it->registered);
             *kept++ = *it;
+        }
     }
     m_entries.erase(kept, m_entries.end());
-    m_sorted = true;
 }
 
 SriBase* SriPropMap::Find(std::int32_t key) {

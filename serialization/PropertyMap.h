@@ -35,6 +35,7 @@ class SriPropMap {
 public:
     struct Entry {
         std::int32_t key;
+        std::uint32_t registered;  // its place in the order of registration
         SriBase* property;
     };
 
@@ -52,14 +53,17 @@ public:
         if (m_entries.size() == m_entries.capacity())
             m_entries.reserve((std::max)(std::size_t{16}, 2 * m_entries.size()));
         void* slot = m_arena.Allocate(sizeof(Property), alignof(Property));
-        m_entries.push_back({key, new (slot) Property(std::forward<Args>(args)...)});
+        const auto registered = static_cast<std::uint32_t>(m_entries.size());
+        m_entries.push_back({key, registered, new (slot) Property(std::forward<Args>(args)...)});
         m_sorted = false;
     }
 
     bool Contains(std::int32_t key) const;
     bool Empty() const { return m_entries.empty(); }
 
-    // Orders the entries by signed key and drops the later of two with the same key.
+    // Orders the entries by signed key and drops the later of two with the same key. A record
+    // registers the same keys in the same order every time, so the order found last time is
+    // tried first.
     void Sort();
     // The entries in key order; call Sort first.
     std::span<const Entry> Entries() const { return m_entries; }
@@ -70,8 +74,16 @@ public:
     void Clear();
 
 private:
+    bool SameKeysAsLastSort() const;
+    void SortAfresh();
+
     std::vector<Entry> m_entries;
     std::vector<Entry> m_scratch;  // the radix sort's second buffer
+    // What the last fresh sort saw and found: the keys in registration order, the places of
+    // the kept entries in key order, and the places of the duplicates.
+    std::vector<std::int32_t> m_lastKeys;
+    std::vector<std::uint32_t> m_lastOrder;
+    std::vector<std::uint32_t> m_lastDropped;
     PropertyArena m_arena;
     std::size_t m_cursor = 0;
     bool m_sorted = true;

@@ -27,7 +27,7 @@ inline bool HasBytes(SriFile& f, std::int64_t count) {
     return false;
 }
 
-// The next `count` bytes, or null (with the status set). The position moves past them.
+// The next `count` bytes (count > 0), or null with the status set. The position moves past them.
 inline const char* TakeSpan(SriFile& f, std::size_t count) {
     if (!HasBytes(f, static_cast<std::int64_t>(count))) return nullptr;
     const char* at = f.m_pData + f.m_nReadPos;
@@ -36,9 +36,10 @@ inline const char* TakeSpan(SriFile& f, std::size_t count) {
 }
 
 inline bool TakeBytes(SriFile& f, void* out, std::size_t count) {
-    const char* at = TakeSpan(f, count);
-    if (at) std::memcpy(out, at, count);
-    return at != nullptr;
+    if (!HasBytes(f, static_cast<std::int64_t>(count))) return false;
+    if (count > 0) std::memcpy(out, f.m_pData + f.m_nReadPos, count);
+    f.m_nReadPos += static_cast<int>(count);
+    return true;
 }
 
 // A stored int32 length of elements of `unitBytes` each; false (status set) when it is

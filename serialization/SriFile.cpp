@@ -3,8 +3,8 @@
 #include <ostream>
 
 namespace {
-// Bytes are handed to the stream in blocks of about this size: one stream call per field
-// costs more than the field itself.
+// Bytes are handed to the stream in blocks of this size: one stream call per field costs
+// more than the field itself.
 constexpr std::size_t kPendingLimit = 64 * 1024;
 }  // namespace
 
@@ -18,9 +18,16 @@ SriFile::~SriFile() {
     delete[] m_pBuffer;
 }
 
-void SriFile::Write(const void* bytes, std::size_t count) {
-    m_pending.append(static_cast<const char*>(bytes), count);
-    if (m_pending.size() >= kPendingLimit) FlushPending();
+void SriFile::WriteAround(const void* bytes, std::size_t count) {
+    FlushPending();
+    if (m_pending.empty()) m_pending.resize(kPendingLimit);
+    if (count > m_pending.size()) {
+        if (m_pOutStream)
+            m_pOutStream->write(static_cast<const char*>(bytes), static_cast<std::streamsize>(count));
+        return;
+    }
+    std::memcpy(m_pending.data(), bytes, count);
+    m_nPending = count;
 }
 
 void SriFile::EndRecord() {
@@ -28,7 +35,7 @@ void SriFile::EndRecord() {
 }
 
 void SriFile::FlushPending() {
-    if (m_pOutStream && !m_pending.empty())
-        m_pOutStream->write(m_pending.data(), static_cast<std::streamsize>(m_pending.size()));
-    m_pending.clear();
+    if (m_pOutStream && m_nPending > 0)
+        m_pOutStream->write(m_pending.data(), static_cast<std::streamsize>(m_nPending));
+    m_nPending = 0;
 }

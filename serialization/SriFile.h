@@ -16,8 +16,9 @@
 #include <afx.h>
 
 #include <cstddef>
+#include <cstring>
 #include <iosfwd>
-#include <string>
+#include <vector>
 
 // Values of SriFile::m_nStatus.
 enum SriStatus : int {
@@ -42,7 +43,16 @@ public:
 
     // Appends bytes to the output. They reach m_pOutStream by the end of the outermost Save
     // at the latest; without a stream they are dropped.
-    void Write(const void* bytes, std::size_t count);
+    void Write(const void* bytes, std::size_t count) {
+        if (count == 0) return;
+        // Most writes are a few bytes: copied inline, they cost less than any call.
+        if (count <= m_pending.size() - m_nPending) {
+            std::memcpy(m_pending.data() + m_nPending, bytes, count);
+            m_nPending += count;
+        } else {
+            WriteAround(bytes, count);
+        }
+    }
 
     std::ostream* m_pOutStream = nullptr;  // not owned
     int m_nStatus = SRI_OK;
@@ -59,7 +69,9 @@ private:
     void BeginRecord() { ++m_nSaveDepth; }
     void EndRecord();
     void FlushPending();
+    void WriteAround(const void* bytes, std::size_t count);
 
-    std::string m_pending;  // written bytes not yet handed to the stream
+    std::vector<char> m_pending;  // written bytes not yet handed to the stream
+    std::size_t m_nPending = 0;
     int m_nSaveDepth = 0;
 };

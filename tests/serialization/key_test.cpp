@@ -151,6 +151,8 @@ TEST(NameKey, LargeMapsAreOrderedAndKeepTheFirstOfEachKey) {
     });
     const std::string bytes = Save(record, true);
     ASSERT_EQ(2u + 2500 * 12 + 2499, bytes.size());
+    // The second Save registers the same keys again and takes the order found the first time.
+    EXPECT_EQ(bytes, Save(record, true));
     std::int32_t previous = INT32_MIN;
     for (std::size_t at = 1; at < bytes.size(); at += 13) {
         std::int32_t key, value;

@@ -90,18 +90,21 @@ TEST(RecordBytes, EachValueKindReadsBack) {
     EXPECT_FALSE(ReadBack<bool>("{" + kA + I32(0) + I32(0) + "}", true));
 }
 
-TEST(RecordBytes, StringsLongerThanTheScratchBufferReadWhole) {
-    const std::string longText(5000, 'q');
+// Longer than the scratch buffer and than the block in which writes are gathered.
+TEST(RecordBytes, LongStringsWriteAndReadWhole) {
+    std::string longText(70000, 'q');
+    longText[69999] = 'z';
     std::string value;
     TestRecord record([&](SriBase& r) { r.AddProp("a", &value); });
     const std::string bytes = SavedAs(longText);
+    ASSERT_EQ("{" + kA + I32(4) + I32(70000) + longText + "}", bytes);
     SriFile file(bytes.data(), static_cast<int>(bytes.size()));
     file.m_pBuffer = new char[8];
     file.m_nBufferSize = 8;
     record.Read(false, &file);
     EXPECT_EQ(longText, value);
     EXPECT_EQ(SRI_OK, file.m_nStatus);
-    EXPECT_GE(file.m_nBufferSize, 5001);
+    EXPECT_GE(file.m_nBufferSize, 70001);
 }
 
 TEST(RecordBytes, MemoryAndNestedRecords) {
