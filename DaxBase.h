@@ -7,4 +7,6 @@
 #include <afx.h>
 
 #include "serialization/SriBase.h"
+#include "serialization/SerialRecords.h"
 #include "serialization/SriFile.h"
+#include "serialization/SriVVtagPointF.h"

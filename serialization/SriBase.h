@@ -28,9 +28,20 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class CTime;
 class SriPropMap;
+// Records that serve as vector elements or nested records. The first four are defined in
+// serialization/SerialRecords.h; the others in drawing/, where their AddProp overloads are
+// defined beside them.
+class BEZIER_4POINTF;
+class FONTSCHAR;
+class SHAPE_MODIFY;
+struct tagPLTLINE;
+class SCREW_PAR;
+class SHAPE_FILLER_PARAM;
+class SPLITRULE;
 namespace Gdiplus {
 struct Point;
 struct PointF;
@@ -76,6 +87,40 @@ public:
     void AddProp(const char* name, SriBase* record);
     // `length` raw bytes at `data`, with no code and no length: writer and reader must agree.
     void AddProp(const char* name, void* data, int length);
+    // A nested spiral fill, as for any nested record.
+    void AddProp(const char* name, SCREW_PAR* record);
+
+    // Vectors: a count, then the elements. Reading replaces the whole contents; a failed read
+    // leaves the vector empty.
+    void AddProp(const char* name, std::vector<long>* field);
+    void AddProp(const char* name, std::vector<double>* field);
+    void AddProp(const char* name, std::vector<unsigned char>* field);
+    void AddProp(const char* name, std::vector<tagPOINTF>* field);
+    void AddProp(const char* name, std::vector<std::wstring>* field);
+    void AddProp(const char* name, std::vector<unsigned long>* field);
+    void AddProp(const char* name, std::vector<int>* field);
+    void AddProp(const char* name, std::vector<float>* field);
+    void AddProp(const char* name, std::vector<CTime>* field);  // times of day, as above
+    void AddProp(const char* name, std::vector<GUID>* field);
+    void AddProp(const char* name, std::vector<tagPLTLINE>* field);
+    // Vectors of vectors: the outer count, then each inner count followed by its elements.
+    void AddProp(const char* name, std::vector<std::vector<Gdiplus::Point>>* field);
+    void AddProp(const char* name, std::vector<std::vector<Gdiplus::PointF>>* field);
+    void AddProp(const char* name, std::vector<std::vector<tagPOINTF>>* field);
+    void AddProp(const char* name, std::vector<std::vector<double>>* field);
+    void AddProp(const char* name, std::vector<std::vector<float>>* field);
+    void AddProp(const char* name, std::vector<std::vector<int>>* field);
+    void AddProp(const char* name, std::vector<std::vector<long>>* field);
+    void AddProp(const char* name, std::vector<std::vector<unsigned char>>* field);
+    void AddProp(const char* name, std::vector<std::vector<unsigned long>>* field);
+    // Vectors of records: a count, then each element as a nested record in the same key mode.
+    // Reading fills one default-constructed element per stored record and appends a copy, so a
+    // field that a stored element lacks keeps the value the element before it gave.
+    void AddProp(const char* name, std::vector<SHAPE_MODIFY>* field);
+    void AddProp(const char* name, std::vector<BEZIER_4POINTF>* field);
+    void AddProp(const char* name, std::vector<SHAPE_FILLER_PARAM>* field);
+    void AddProp(const char* name, std::vector<FONTSCHAR>* field);
+    void AddProp(const char* name, std::vector<SPLITRULE>* field);
 
     // The weighted-sum key of `name`; false, `key` untouched, for null or over 64 bytes.
     bool StrToIntW(const char* name, unsigned long& key);

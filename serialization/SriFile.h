@@ -28,6 +28,7 @@ enum SriStatus : int {
     SRI_PAST_END = 6,         // a value would have run past the data length
     SRI_NEGATIVE_LENGTH = 7,  // a stored string length was below zero
     SRI_BAD_TIME = 8,         // a stored time of day cannot be today's date at that time
+    SRI_NO_MEMORY = 9,        // a stored count is more than memory can hold
 };
 
 class AFX_EXT_CLASS SriFile {
