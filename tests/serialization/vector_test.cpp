@@ -289,3 +289,141 @@ TEST(VectorRead, ASetStatusEmptiesTheVectorAndReadsNothing) {
     EXPECT_EQ((std::vector<std::vector<tagPOINTF>>{{}}), lines);
     EXPECT_EQ(12, file.m_nReadPos);
 }
+
+namespace {
+
+// Numbers whose bytes are all record markers: "," "}" "{" ",".
+const std::uint32_t kMarkerBits = 0x2C7B7D2Cu;
+float MarkerFloat() {
+    float f;
+    std::memcpy(&f, &kMarkerBits, 4);
+    return f;
+}
+double MarkerDouble() {
+    const std::uint64_t bits = (std::uint64_t{kMarkerBits} << 32) | kMarkerBits;
+    double d;
+    std::memcpy(&d, &bits, 8);
+    return d;
+}
+
+// A field of every vector type, each holding marker bytes in its counts or its elements,
+// between two ints.
+struct EveryVector : SriBase {
+    int first = 0, last = 0;
+    std::vector<long> longs{44, 0x7D7B};
+    std::vector<double> doubles{MarkerDouble()};
+    std::vector<unsigned char> bytes = std::vector<unsigned char>(44, '}');  // a count of ","
+    std::vector<tagPOINTF> points{{MarkerFloat(), 44.0f}};
+    std::vector<std::wstring> texts{L"{,}", L"", L"}"};
+    std::vector<unsigned long> ulongs{kMarkerBits};
+    std::vector<int> ints{123, 125, 44};
+    std::vector<float> floats{MarkerFloat()};
+    std::vector<GUID> ids{{kMarkerBits, 0x7B7D, 0x2C2C, {'{', '}', ',', ',', '{', '}', 0, 1}}};
+    std::vector<tagPLTLINE> lines{{'}', {{MarkerFloat(), 1}}}, {',', {}}};
+    std::vector<std::vector<Gdiplus::Point>> pointRows{{Gdiplus::Point(44, 125)}, {}};
+    std::vector<std::vector<Gdiplus::PointF>> pointFRows{{Gdiplus::PointF(MarkerFloat(), 2)}};
+    std::vector<std::vector<tagPOINTF>> tagPointRows{std::vector<tagPOINTF>(123), {}};  // "{" points
+    std::vector<std::vector<double>> doubleRows{{MarkerDouble()}, {}};
+    std::vector<std::vector<float>> floatRows{{MarkerFloat()}};
+    std::vector<std::vector<int>> intRows{{44}, std::vector<int>(125)};
+    std::vector<std::vector<long>> longRows{{0x7B}};
+    std::vector<std::vector<unsigned char>> byteRows{{'{', '{'}, {','}};
+    std::vector<std::vector<unsigned long>> ulongRows{{kMarkerBits}};
+    std::vector<SHAPE_MODIFY> changes = MakeChanges();
+    std::vector<BEZIER_4POINTF> segments = MakeSegments();
+    std::vector<FONTSCHAR> chars = MakeChars();
+
+    static std::vector<SHAPE_MODIFY> MakeChanges() {
+        std::vector<SHAPE_MODIFY> v(2);
+        v[0].cmd = 44;
+        v[1].par3 = MarkerDouble();
+        return v;
+    }
+    static std::vector<BEZIER_4POINTF> MakeSegments() {
+        std::vector<BEZIER_4POINTF> v(1);
+        // The device point is stored as raw bytes without a code, so only a scan can pass
+        // over it: it holds no marker byte.
+        v[0].dev4P[0].x = 1.5f;
+        v[0].LineType = '}';
+        return v;
+    }
+    static std::vector<FONTSCHAR> MakeChars() {
+        std::vector<FONTSCHAR> v(2);
+        v[0].csName = L"},{";
+        return v;
+    }
+
+    void AddAllProp(bool) override {
+        AddProp("first", &first);
+        AddProp("longs", &longs);
+        AddProp("doubles", &doubles);
+        AddProp("bytes", &bytes);
+        AddProp("points", &points);
+        AddProp("texts", &texts);
+        AddProp("ulongs", &ulongs);
+        AddProp("ints", &ints);
+        AddProp("floats", &floats);
+        AddProp("ids", &ids);
+        AddProp("lines", &lines);
+        AddProp("pointRows", &pointRows);
+        AddProp("pointFRows", &pointFRows);
+        AddProp("tagPointRows", &tagPointRows);
+        AddProp("doubleRows", &doubleRows);
+        AddProp("floatRows", &floatRows);
+        AddProp("intRows", &intRows);
+        AddProp("longRows", &longRows);
+        AddProp("byteRows", &byteRows);
+        AddProp("ulongRows", &ulongRows);
+        AddProp("changes", &changes);
+        AddProp("segments", &segments);
+        AddProp("chars", &chars);
+        AddProp("last", &last);
+    }
+};
+
+}  // namespace
+
+// A reader that knows only some of the fields passes over the others by their counts, marker
+// bytes and all, and reads the rest.
+TEST(VectorSkip, UnknownFieldsOfEveryVectorTypeArePassedOver) {
+    for (bool keyMode : {true, false}) {
+        EveryVector all;
+        all.first = 44;
+        all.last = 0x7D;
+        std::ostringstream out;
+        SriFile saving(&out);
+        all.Save(keyMode, &saving);
+        const std::string bytes = out.str();
+
+        int first = 0, last = 0;
+        std::vector<std::wstring> texts;
+        std::vector<std::vector<int>> intRows;
+        TestRecord some([&](SriBase& r) {
+            r.AddProp("first", &first);
+            r.AddProp("texts", &texts);
+            r.AddProp("intRows", &intRows);
+            r.AddProp("last", &last);
+        });
+        int position = 0;
+        EXPECT_EQ(SRI_OK, Read(some, keyMode, bytes, &position)) << keyMode;
+        EXPECT_EQ(static_cast<int>(bytes.size()), position);
+        EXPECT_EQ(44, first);
+        EXPECT_EQ(0x7D, last);
+        EXPECT_EQ(all.texts, texts);
+        EXPECT_EQ(all.intRows, intRows);
+
+        // And every field reads back whole into a record that knows them all.
+        EveryVector back;
+        back.longs.clear();
+        back.chars.clear();
+        EXPECT_EQ(SRI_OK, Read(back, keyMode, bytes));
+        EXPECT_EQ(all.longs, back.longs);
+        EXPECT_EQ(all.bytes, back.bytes);
+        EXPECT_EQ(all.lines, back.lines);
+        EXPECT_EQ(all.pointRows, back.pointRows);
+        EXPECT_EQ(all.byteRows, back.byteRows);
+        ASSERT_EQ(2u, back.chars.size());
+        EXPECT_STREQ(L"},{", back.chars[0].csName.GetString());
+        EXPECT_EQ(bytes, Save(back, keyMode));
+    }
+}
