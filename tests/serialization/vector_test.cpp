@@ -1,5 +1,6 @@
 // Vector fields: stored bytes worked out by hand, reading back over old contents, and the
 // rules of vectors of records. Keys are weighted sums of one-letter names ("a" = 97).
+#include "GuardedBytes.h"
 #include "RecordFixture.h"
 
 #include <gdiplus.h>
@@ -425,5 +426,106 @@ TEST(VectorSkip, UnknownFieldsOfEveryVectorTypeArePassedOver) {
         ASSERT_EQ(2u, back.chars.size());
         EXPECT_STREQ(L"},{", back.chars[0].csName.GetString());
         EXPECT_EQ(bytes, Save(back, keyMode));
+    }
+}
+
+namespace {
+
+bool IsNamedStatus(int status) {
+    switch (status) {
+        case SRI_OK:
+        case SRI_NO_BEGIN:
+        case SRI_NO_SEPARATOR:
+        case SRI_PAST_END:
+        case SRI_NEGATIVE_LENGTH:
+        case SRI_BAD_TIME:
+        case SRI_NO_MEMORY:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+// Each cut of a stored record, read from bytes that end where a no-access page begins, stops
+// with a status and never reads past its end, both by the vector readers and by the skip.
+TEST(DamagedVectors, EveryCutEndsWithAStatus) {
+    EveryVector all;
+    const std::string bytes = Save(all, true);
+    GuardedBytes guard(bytes.size());
+    for (std::size_t length = 0; length < bytes.size(); ++length) {
+        const std::string cut = bytes.substr(0, length);
+        SriFile file(guard.Place(cut), static_cast<int>(length));
+        EveryVector full;
+        full.Read(true, &file);
+        ASSERT_NE(SRI_OK, file.m_nStatus) << length;
+        ASSERT_TRUE(IsNamedStatus(file.m_nStatus)) << length;
+        ASSERT_LE(file.m_nReadPos, static_cast<int>(length));
+
+        SriFile again(guard.Place(cut), static_cast<int>(length));
+        int last = 0;
+        TestRecord some([&](SriBase& r) { r.AddProp("last", &last); });
+        some.Read(true, &again);
+        ASSERT_TRUE(IsNamedStatus(again.m_nStatus)) << length;
+        ASSERT_LE(again.m_nReadPos, static_cast<int>(length));
+    }
+}
+
+// Counts far beyond the data are refused before anything grows: the vector stays empty and
+// the status says the data ended.
+TEST(DamagedVectors, WildCountsAllocateNothing) {
+    std::vector<double> doubles;
+    std::vector<std::wstring> texts;
+    std::vector<GUID> ids;
+    std::vector<tagPLTLINE> lines;
+    std::vector<std::vector<int>> intRows;
+    std::vector<std::vector<tagPOINTF>> pointRows;
+    std::vector<SHAPE_MODIFY> changes;
+    std::vector<FONTSCHAR> chars;
+    TestRecord record([&](SriBase& r) {
+        r.AddProp("a", &doubles);
+        r.AddProp("b", &texts);
+        r.AddProp("c", &ids);
+        r.AddProp("d", &lines);
+        r.AddProp("e", &intRows);
+        r.AddProp("f", &pointRows);
+        r.AddProp("g", &changes);
+        r.AddProp("h", &chars);
+    });
+    auto entry = [](char name, const std::string& value) { return "{" + I32(name) + value; };
+    const std::string wild[] = {
+        entry('a', I32(27) + I32(INT32_MAX)),
+        entry('a', I32(27) + I32(0x10000000) + D(1)),
+        entry('b', I32(35) + I32(0x40000000) + I32(0)),
+        entry('b', I32(35) + I32(1) + I32(0x7FFFFFF0)),  // a text's length
+        entry('c', I32(57) + I32(0x20000000)),
+        entry('d', I32(58) + I32(1) + I32(255) + I32(0x7FFFFFFF)),  // a line's point count
+        entry('e', I32(19) + I32(0x3FFFFFFF)),
+        entry('e', I32(19) + I32(1) + I32(0x3FFFFFFF) + I32(1)),  // an inner count
+        entry('f', I32(14) + I32(2) + I32(0) + I32(0x1FFFFFFF)),
+        entry('g', I32(22) + I32(0x7FFFFFFF) + "{}"),
+        entry('h', I32(25) + I32(0x40000000) + "{}{}"),
+        entry('z', I32(27) + I32(INT32_MAX)),  // unknown: passed over up to the data's end
+        entry('z', I32(22) + I32(INT32_MAX) + "{}"),
+    };
+    auto fill = [&] {
+        doubles = {1}, texts = {L"x"}, ids.resize(1), lines.resize(1), intRows = {{1}}, pointRows = {{}};
+        changes.resize(1), chars.resize(1);
+    };
+    auto elements = [&] {
+        return doubles.size() + texts.size() + ids.size() + lines.size() + intRows.size() + pointRows.size() +
+               changes.size() + chars.size();
+    };
+    GuardedBytes guard(64);
+    for (const auto& bytes : wild) {
+        fill();
+        SriFile file(guard.Place(bytes), static_cast<int>(bytes.size()));
+        record.Read(false, &file);
+        EXPECT_EQ(SRI_PAST_END, file.m_nStatus) << bytes.size();
+        EXPECT_LE(file.m_nReadPos, static_cast<int>(bytes.size()));
+        // The vector under the wild count is emptied; the others are never reached.
+        const bool known = bytes[1] != 'z';
+        EXPECT_EQ(known ? 7u : 8u, elements()) << bytes.size();
     }
 }
