@@ -3,6 +3,7 @@
 #include "GuardedBytes.h"
 #include "RecordFixture.h"
 
+#include <atltime.h>
 #include <gdiplus.h>
 #include <gtest/gtest.h>
 
@@ -83,6 +84,9 @@ TEST(VectorBytes, EachFamily) {
         {"ints", SavedAs(std::vector<int>{5}), I32(39) + I32(1) + I32(5)},
         {"floats", SavedAs(std::vector<float>{0.5f}), I32(49) + I32(1) + F(0.5f)},
         {"GUIDs", SavedAs(std::vector<GUID>{guid}), I32(57) + I32(1) + guidBytes},
+        {"times of day",
+         SavedAs(std::vector<CTime>{CTime(2021, 3, 4, 13, 45, 30), CTime(2000, 1, 1, 0, 0, 0)}),
+         I32(56) + I32(2) + I32(13) + I32(45) + I32(30) + I32(0) + I32(0) + I32(0)},
         {"lines", SavedAs(std::vector<tagPLTLINE>{{255, {{1, 2}}}, {}}),
          I32(58) + I32(2) + I32(255) + I32(1) + F(1) + F(2) + I32(0) + I32(0)},
         {"ints of ints", SavedAs(std::vector<VI>{{1, 2}, {}}),
@@ -180,6 +184,22 @@ TEST(VectorRead, ReplacesOldContents) {
     roundTrip(std::vector<std::vector<unsigned char>>{{}, {}, {1}},
               std::vector<std::vector<unsigned char>>{{2}});
     roundTrip(std::vector<std::vector<unsigned long>>{{4, 5}}, std::vector<std::vector<unsigned long>>{{6}});
+}
+
+TEST(VectorRead, TimesOfDayReadBackAsToday) {
+    const auto times = ReadInto(SavedAs(std::vector<CTime>{CTime(2021, 3, 4, 13, 45, 30)}),
+                                std::vector<CTime>(3, CTime(2001, 1, 1, 0, 0, 0)));
+    ASSERT_EQ(1u, times.size());
+    EXPECT_EQ(13, times[0].GetHour());
+    EXPECT_EQ(45, times[0].GetMinute());
+    EXPECT_EQ(30, times[0].GetSecond());
+    EXPECT_GT(times[0].GetYear(), 2022);
+    // An impossible time fails the read and leaves the vector empty.
+    int status = 0;
+    const auto bad = ReadInto("{" + kA + I32(56) + I32(1) + I32(24) + I32(0) + I32(0) + "}",
+                              std::vector<CTime>(1), &status);
+    EXPECT_EQ(SRI_BAD_TIME, status);
+    EXPECT_TRUE(bad.empty());
 }
 
 TEST(VectorRead, LineFlagIsTheLowByteOfTheStoredInt) {
@@ -319,6 +339,7 @@ struct EveryVector : SriBase {
     std::vector<unsigned long> ulongs{kMarkerBits};
     std::vector<int> ints{123, 125, 44};
     std::vector<float> floats{MarkerFloat()};
+    std::vector<CTime> times{CTime(2020, 1, 2, 11, 44, 44)};  // ",", ","
     std::vector<GUID> ids{{kMarkerBits, 0x7B7D, 0x2C2C, {'{', '}', ',', ',', '{', '}', 0, 1}}};
     std::vector<tagPLTLINE> lines{{'}', {{MarkerFloat(), 1}}}, {',', {}}};
     std::vector<std::vector<Gdiplus::Point>> pointRows{{Gdiplus::Point(44, 125)}, {}};
@@ -365,6 +386,7 @@ struct EveryVector : SriBase {
         AddProp("ints", &ints);
         AddProp("floats", &floats);
         AddProp("ids", &ids);
+        AddProp("times", &times);
         AddProp("lines", &lines);
         AddProp("pointRows", &pointRows);
         AddProp("pointFRows", &pointFRows);
