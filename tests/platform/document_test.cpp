@@ -153,7 +153,8 @@ TEST_F(CDocumentFiles, ADamagedFileOpensNothingAndLeaksNothing) {
         EXPECT_FALSE(doc.OnOpenDocument(L"docs\\part.qorx"));
         EXPECT_EQ(0, doc.m_dots.GetCount());
         EXPECT_EQ(before, g_liveObjects);
-        EXPECT_EQ(1u, boxes.Shown().size());
+        ASSERT_EQ(1u, boxes.Shown().size());
+        EXPECT_NE(std::wstring::npos, boxes.Shown()[0].text.find(L"part.qorx ended before its content did."));
     }
     CDotDoc doc;
     MessageBoxHook boxes(IDOK);

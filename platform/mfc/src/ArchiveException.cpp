@@ -1,7 +1,5 @@
 #include <afx.h>
 
-#include <iterator>
-
 #include "ErrorText.h"
 
 IMPLEMENT_DYNAMIC(CArchiveException, CException)
@@ -25,12 +23,8 @@ constexpr LPCWSTR kCauseTexts[] = {
 
 BOOL CArchiveException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const {
     if (pnHelpContext) *pnHelpContext = 0;
-    int cause =
-        m_cause >= 0 && m_cause < static_cast<int>(std::size(kCauseTexts)) ? m_cause : genericException;
-    CString text(kCauseTexts[cause]);
-    text.Replace(L"%1", m_strFileName.IsEmpty() ? L"the archive" : m_strFileName.GetString());
-    if (!text.IsEmpty()) text.SetAt(0, static_cast<wchar_t>(towupper(text[0])));
-    return daxmfc::CopyMessage(text, lpszError, nMaxError);
+    return daxmfc::CopyCauseMessage(kCauseTexts, m_cause, genericException, m_strFileName, L"the archive",
+                                    lpszError, nMaxError);
 }
 
 void AFXAPI AfxThrowArchiveException(int cause, LPCTSTR lpszArchiveName) {
