@@ -1,4 +1,5 @@
-// The core of the MFC layer: strings, CObject and run-time classes, exceptions and files.
+// The core of the MFC layer: strings, CObject and run-time classes, exceptions, files and
+// archives.
 //
 // Includes Windows the way MFC does, so that library and host code see the same declarations.
 #pragma once
@@ -10,3 +11,5 @@
 #include "daxmfc/Object.h"
 #include "daxmfc/Exception.h"
 #include "daxmfc/File.h"
+#include "daxmfc/MemFile.h"
+#include "daxmfc/Archive.h"

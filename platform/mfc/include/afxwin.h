@@ -1,4 +1,5 @@
-// The application object, message boxes, resource handles and extension modules.
+// The application object, message boxes, resource handles, extension modules, command targets,
+// documents and document templates.
 //
 // One application object serves the whole process: it lives in the layer's DLL, so the host
 // and the library see the same one. Its constructor makes it current and its destructor ends
@@ -6,6 +7,10 @@
 #pragma once
 
 #include "afx.h"
+#include "afxcoll.h"
+#include "daxmfc/CmdTarget.h"
+#include "daxmfc/DocTemplate.h"
+#include "daxmfc/Document.h"
 #include "daxmfc/ExtensionModule.h"
 
 class CWnd;  // the window classes come with the window layer

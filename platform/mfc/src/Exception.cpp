@@ -17,6 +17,14 @@ BOOL daxmfc::CopyMessage(LPCWSTR text, LPWSTR out, UINT nMax) {
     return TRUE;
 }
 
+BOOL daxmfc::CopyCauseMessage(std::span<const LPCWSTR> texts, int cause, int fallback, LPCWSTR fileName,
+                              LPCWSTR unnamed, LPWSTR out, UINT nMax) {
+    CString text(texts[cause >= 0 && cause < static_cast<int>(texts.size()) ? cause : fallback]);
+    text.Replace(L"%1", fileName && *fileName ? fileName : unnamed);
+    if (!text.IsEmpty()) text.SetAt(0, static_cast<wchar_t>(towupper(text[0])));
+    return CopyMessage(text, out, nMax);
+}
+
 void CException::Delete() {
     if (m_bAutoDelete) delete this;
 }

@@ -1,7 +1,5 @@
 #include <afx.h>
 
-#include <iterator>
-
 #include "ErrorText.h"
 
 IMPLEMENT_DYNAMIC(CFileException, CException)
@@ -80,11 +78,8 @@ void PASCAL CFileException::ThrowOsError(LONG lOsError, LPCTSTR lpszFileName) {
 
 BOOL CFileException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const {
     if (pnHelpContext) *pnHelpContext = 0;
-    int cause =
-        m_cause >= 0 && m_cause < static_cast<int>(std::size(kCauseTexts)) ? m_cause : genericException;
-    CString text(kCauseTexts[cause]);
-    text.Replace(L"%1", m_strFileName.IsEmpty() ? L"an unnamed file" : m_strFileName.GetString());
-    return daxmfc::CopyMessage(text, lpszError, nMaxError);
+    return daxmfc::CopyCauseMessage(kCauseTexts, m_cause, genericException, m_strFileName, L"an unnamed file",
+                                    lpszError, nMaxError);
 }
 
 void AFXAPI AfxThrowFileException(int cause, LONG lOsError, LPCTSTR lpszFileName) {

@@ -82,11 +82,15 @@ public:                                           \
     DECLARE_DYNAMIC(class_name)       \
     static CObject* PASCAL CreateObject();
 
-// The archive operator that DECLARE_SERIAL declares is defined by IMPLEMENT_SERIAL once CArchive
-// exists; until then a serial class is a creatable class that joins the class list.
-#define DECLARE_SERIAL(class_name) \
-    DECLARE_DYNCREATE(class_name)  \
-    friend CArchive& AFXAPI operator>>(CArchive& ar, class_name*& pOb);
+// `ar >> pOb` for a pointer to a serial class: ReadObject with the class, so that anything else
+// in the archive is badClass. Defined in the class (found through the argument's type), so it
+// needs no export; classes that use it are declared after afx.h, which completes CArchive.
+#define DECLARE_SERIAL(class_name)                                                \
+    DECLARE_DYNCREATE(class_name)                                                 \
+    friend CArchive& AFXAPI operator>>(CArchive& ar, class_name*& pOb) {          \
+        pOb = static_cast<class_name*>(ar.ReadObject(RUNTIME_CLASS(class_name))); \
+        return ar;                                                                \
+    }
 
 #define IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, pfnNew, class_init)             \
     CRuntimeClass* PASCAL class_name::_GetBaseClass() { return RUNTIME_CLASS(base_class_name); }     \

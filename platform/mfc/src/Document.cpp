@@ -1,0 +1,73 @@
+#include <afxwin.h>
+
+IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
+
+// Routing of the File menu's commands to these handlers comes with the window classes.
+BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
+END_MESSAGE_MAP()
+
+CDocument::~CDocument() {
+    if (m_pDocTemplate) m_pDocTemplate->RemoveDocument(this);
+}
+
+void CDocument::SetTitle(LPCTSTR lpszTitle) { m_strTitle = lpszTitle; }
+
+void CDocument::SetPathName(LPCTSTR lpszPathName, BOOL) {
+    wchar_t full[MAX_PATH];
+    DWORD n = lpszPathName && *lpszPathName ? GetFullPathNameW(lpszPathName, MAX_PATH, full, nullptr) : 0;
+    m_strPathName = n > 0 && n < MAX_PATH ? CString(full) : CString(lpszPathName);
+    int slash = (std::max)(m_strPathName.ReverseFind(L'\\'), m_strPathName.ReverseFind(L'/'));
+    SetTitle(m_strPathName.Mid(slash + 1));
+}
+
+BOOL CDocument::OnNewDocument() {
+    DeleteContents();
+    m_strPathName.Empty();
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+// Closing the document's frames comes with the window classes; a document has none yet.
+void CDocument::OnCloseDocument() {
+    BOOL autoDelete = m_bAutoDelete;
+    DeleteContents();
+    if (autoDelete) delete this;
+}
+
+// Without a name there is nobody to ask yet: the file dialog comes with the window classes.
+// A failed save leaves the earlier file whole, so unlike a save that truncates the target
+// first, there is nothing to remove afterwards.
+BOOL CDocument::DoSave(LPCTSTR lpszPathName, BOOL bReplace) {
+    if (!lpszPathName || !*lpszPathName) return FALSE;
+    CString name(lpszPathName);
+    if (!OnSaveDocument(name)) return FALSE;
+    if (bReplace) SetPathName(name);
+    return TRUE;
+}
+
+// A read-only or missing file needs a new name (INVALID_FILE_ATTRIBUTES has every bit set).
+BOOL CDocument::DoFileSave() {
+    DWORD attributes = GetFileAttributesW(m_strPathName);
+    return DoSave(attributes & FILE_ATTRIBUTE_READONLY ? nullptr : m_strPathName.GetString());
+}
+
+BOOL CDocument::SaveModified() {
+    if (!IsModified()) return TRUE;
+    CString prompt(L"Save the changes to %1?");
+    prompt.Replace(L"%1", m_strTitle.IsEmpty() ? L"the document" : m_strTitle.GetString());
+    switch (AfxMessageBox(prompt, MB_YESNOCANCEL | MB_ICONQUESTION, AFX_IDP_ASK_TO_SAVE)) {
+        case IDCANCEL:
+            return FALSE;
+        case IDYES:
+            return DoFileSave();
+        default:
+            return TRUE;
+    }
+}
+
+void CDocument::OnFileSave() { DoFileSave(); }
+void CDocument::OnFileSaveAs() { DoSave(nullptr); }
+
+void CDocument::OnFileClose() {
+    if (SaveModified()) OnCloseDocument();
+}
