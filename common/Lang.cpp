@@ -7,16 +7,12 @@
 #include "common/FileBytes.h"
 #include "common/LangFile.h"
 #include "common/ModuleFolder.h"
+#include "platform/win/UniqueHandle.h"
 
 namespace {
 
 // One read takes at most this many characters; a longer line is read as several.
 constexpr int kLineChars = 2046;
-
-struct FileCloser {
-    void operator()(FILE* f) const { fclose(f); }
-};
-using UniqueStdFile = std::unique_ptr<FILE, FileCloser>;
 
 bool IsLanguage(int lang) { return lang >= 0 && lang < CLang::kLanguageCount; }
 

@@ -13,6 +13,7 @@
 #include "common/LogRetention.h"
 #include "common/ModuleFolder.h"
 #include "common/TextConvert.h"
+#include "platform/win/UniqueHandle.h"
 
 namespace {
 
@@ -20,14 +21,8 @@ constexpr DWORD kLockWaitMs = 10000;
 constexpr int kMessageChars = 2046;
 constexpr __int64 kSecondsPerDay = 86400;
 
-struct FileCloser {
-    void operator()(FILE* f) const { fclose(f); }
-};
-
 // Text mode, so that every line break, also one inside a message, is written as CR LF.
-std::unique_ptr<FILE, FileCloser> OpenForAppend(const std::wstring& path) {
-    return std::unique_ptr<FILE, FileCloser>(_wfopen(path.c_str(), L"at"));
-}
+UniqueStdFile OpenForAppend(const std::wstring& path) { return UniqueStdFile(_wfopen(path.c_str(), L"at")); }
 
 void RemoveFolder(const std::wstring& folder) {
     std::vector<std::wstring> files;

@@ -40,6 +40,6 @@ private:
 
     void RunRetention(__int64 now, const std::wstring& today);
 
-    std::wstring m_strLogFolder;  // <executable folder>\Log\ .
+    std::wstring m_strLogFolder;  // the Log folder in the executable's folder, with a trailing backslash
     std::wstring m_strMadeDay;    // the day folder that this object last made sure exists
 };
