@@ -1,3 +1,27 @@
-#include <windows.h>
+// The library's attachment to its MFC host.
+//
+// The run-time library has built the library's static objects before DllMain runs, and destroys
+// them after it has run for the detach, so DllMain only joins and leaves the host's chain of
+// extension modules: through that chain the host finds the library's resources and run-time
+// classes. The language tables and the run log are created on first use, never here.
+#include <afxdllx.h>
 
-BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) { return TRUE; }
+namespace {
+
+AFX_EXTENSION_MODULE g_daxBaseModule = {};
+
+}  // namespace
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+    if (reason == DLL_PROCESS_ATTACH) {
+        if (!AfxInitExtensionModule(g_daxBaseModule, instance)) return FALSE;
+        new CDynLinkLibrary(g_daxBaseModule);  // the chain owns it
+    } else if (reason == DLL_PROCESS_DETACH) {
+        AfxTermExtensionModule(g_daxBaseModule);
+    }
+    return TRUE;
+}
+
+// For a host that is itself a regular MFC library: joins the library to that host's chain too.
+// Exported from the 32-bit DLL as _InitDaxBaseDLL@0.
+extern "C" __declspec(dllexport) void __stdcall _InitDaxBaseDLL() { new CDynLinkLibrary(g_daxBaseModule); }

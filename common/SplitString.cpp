@@ -1,24 +1,10 @@
 #include "common/IniFile.h"
+#include "common/SplitStringEx.h"
 
+// The splitter without empty pieces, for CString callers.
 void SplitString(std::vector<CString>& pieces, const CString& text, CString delimiter) {
+    std::vector<std::wstring> fields;
+    SplitStringEx(fields, text, std::move(delimiter), false);
     pieces.clear();
-    CString rest = text;
-    rest.Trim();
-    if (rest.IsEmpty()) return;
-    if (delimiter.IsEmpty() || rest.Find(delimiter) < 0) {
-        pieces.push_back(rest);
-        return;
-    }
-    const int step = delimiter.GetLength();
-    int from = 0;
-    while (rest.Find(delimiter, from) == from) from += step;
-    // Walking from delimiter to delimiter drops empty pieces, from doubled delimiters or blank lines.
-    while (from < rest.GetLength()) {
-        int to = rest.Find(delimiter, from);
-        if (to < 0) to = rest.GetLength();
-        CString piece = rest.Mid(from, to - from);
-        piece.Trim();
-        if (!piece.IsEmpty()) pieces.push_back(piece);
-        from = to + step;
-    }
+    for (auto& field : fields) pieces.emplace_back(std::move(field));
 }

@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <utility>
 
 template <typename Traits>
@@ -70,7 +71,15 @@ struct RegKeyTraits {
     static void Close(Handle h) { RegCloseKey(h); }
 };
 
+// Streams of the C run-time, from fopen and _wfopen: invalid is null.
+struct StdFileTraits {
+    using Handle = FILE*;
+    static Handle Invalid() { return nullptr; }
+    static void Close(Handle h) { fclose(h); }
+};
+
 using UniqueFile = UniqueHandle<FileHandleTraits>;
 using UniqueKernelHandle = UniqueHandle<KernelHandleTraits>;
 using UniqueFind = UniqueHandle<FindHandleTraits>;
 using UniqueRegKey = UniqueHandle<RegKeyTraits>;
+using UniqueStdFile = UniqueHandle<StdFileTraits>;

@@ -52,6 +52,7 @@ void MessageBoxHook::Answer(HWND dialog) {
     HWND textControl = GetDlgItem(dialog, kTextControlId);
     m_shown.push_back({WindowText(dialog), textControl ? WindowText(textControl) : std::wstring(),
                        GetWindow(dialog, GW_OWNER)});
+    if (m_onShown) m_onShown(m_shown.back());
     // Posted: the box is still being set up while it is activated.
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(m_answer, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(dialog, m_answer)));

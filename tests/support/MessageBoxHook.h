@@ -10,6 +10,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
 
     const std::vector<Box>& Shown() const { return m_shown; }
     void SetAnswer(int answer) { m_answer = answer; }
+    // Called with each box as it is answered: for code that ends the process once the box closes.
+    void OnShown(std::function<void(const Box&)> onShown) { m_onShown = std::move(onShown); }
 
 private:
     static LRESULT CALLBACK OnCbt(int code, WPARAM wParam, LPARAM lParam);
@@ -36,4 +39,5 @@ private:
     HHOOK m_hook = nullptr;
     int m_answer;
     std::vector<Box> m_shown;
+    std::function<void(const Box&)> m_onShown;
 };
