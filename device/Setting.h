@@ -1,0 +1,126 @@
+// Settings as tables: each row names a stored key, the field of a record that it fills and the
+// default. Readers walk the table, so a key, its field and its default sit on one line.
+//
+//   constexpr Setting<tagRedPar> kRedLight[] = {
+//       {L"OUTLINETYPE", &tagRedPar::OUTLINETYPE, 3},         // GetInt
+//       {L"REDLIGHTSPEED", &tagRedPar::REDLIGHTSPEED, 3000.0f} // GetFloat
+//   };
+//   ReadSettings(ini, section, redPar, kRedLight);
+//
+// The type of the default picks the accessor of CIniFile: an int reads with GetInt, a float with
+// GetFloat, a text with GetString. The field's type then decides how the value is narrowed:
+// an integer keeps its low 16 or 8 bits in a narrower field, a float is truncated toward zero,
+// a text becomes a number with _wtof. A combination that has no rule does not compile.
+#pragma once
+
+#include <afx.h>
+
+#include <cmath>
+#include <concepts>
+#include <cstddef>
+#include <string>
+#include <type_traits>
+#include <variant>
+
+#include "common/IniFile.h"
+
+namespace setting {
+
+template <typename T>
+concept NarrowInt = std::same_as<T, unsigned short> || std::same_as<T, unsigned char>;
+template <typename T>
+concept IntField = std::same_as<T, int> || NarrowInt<T>;
+
+// Which default may fill which field.
+template <typename Field, typename Default>
+concept Fills = (std::same_as<Default, int> &&
+                 (IntField<Field> || std::same_as<Field, bool> || std::floating_point<Field>)) ||
+                (std::same_as<Default, float> && (IntField<Field> || std::floating_point<Field>)) ||
+                (std::same_as<Default, const wchar_t*> &&
+                 (std::same_as<Field, CString> || std::same_as<Field, std::wstring> ||
+                  std::same_as<Field, double>));
+
+// Truncates toward zero. Values beyond the range of int, and NaN, would make the conversion
+// undefined, so they are pinned to the nearest end of the range (NaN to 0) first.
+inline int TruncateToInt(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= 2147483647.0) return 2147483647;
+    if (value <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int>(value);
+}
+
+template <typename Field>
+void Store(Field& field, int value) {
+    if constexpr (std::same_as<Field, bool>)
+        field = value != 0;
+    else if constexpr (NarrowInt<Field>)
+        field = static_cast<Field>(static_cast<unsigned>(value));  // the low bits
+    else
+        field = static_cast<Field>(value);
+}
+
+template <typename Field>
+void Store(Field& field, float value) {
+    if constexpr (IntField<Field>)
+        Store(field, TruncateToInt(value));
+    else
+        field = value;  // a double field carries single precision only
+}
+
+template <typename Field>
+void Store(Field& field, const CString& text) {
+    if constexpr (std::same_as<Field, double>)
+        field = _wtof(text);
+    else if constexpr (std::same_as<Field, std::wstring>)
+        field.assign(text.GetString(), static_cast<size_t>(text.GetLength()));
+    else
+        field = text;
+}
+
+}  // namespace setting
+
+template <typename Record>
+struct Setting {
+    using Field =
+        std::variant<int Record::*, unsigned short Record::*, unsigned char Record::*, bool Record::*,
+                     float Record::*, double Record::*, CString Record::*, std::wstring Record::*>;
+    using Default = std::variant<int, float, const wchar_t*>;
+
+    template <typename F, typename D>
+    requires setting::Fills<F, std::decay_t<D>>
+    constexpr Setting(const wchar_t* storedKey, F Record::*member, D defaultValue)
+        : key(storedKey), field(member), value(std::decay_t<D>(defaultValue)) {}
+
+    const wchar_t* key;
+    Field field;
+    Default value;
+};
+
+// Reads one row, under the key given (the row's own key with an index appended, for example).
+template <typename Record>
+void ReadSetting(CIniFile& ini, const CString& section, const CString& key, Record& record,
+                 const Setting<Record>& row) {
+    std::visit(
+        [&](auto member, auto fallback) {
+            auto& target = record.*member;
+            using Field = std::remove_reference_t<decltype(target)>;
+            using Default = decltype(fallback);
+            if constexpr (setting::Fills<Field, Default>) {
+                if constexpr (std::same_as<Default, int>)
+                    setting::Store(target, ini.GetInt(section, key, fallback));
+                else if constexpr (std::same_as<Default, float>)
+                    setting::Store(target, ini.GetFloat(section, key, fallback));
+                else
+                    setting::Store(target, ini.GetString(section, key, fallback));
+            }
+        },
+        row.field, row.value);
+}
+
+// Reads every row in table order; keySuffix is appended to each key (an axis number, say).
+template <typename Record, std::size_t N>
+void ReadSettings(CIniFile& ini, const CString& section, Record& record, const Setting<Record> (&table)[N],
+                  const CString& keySuffix = CString()) {
+    for (const Setting<Record>& row : table)
+        ReadSetting(ini, section, CString(row.key) + keySuffix, record, row);
+}
