@@ -163,9 +163,7 @@ constexpr Setting<tagAxisPar> kAxis[] = {
 // A longer message is cut to what its field holds, and the field stays terminated.
 void ReadStopMessages(CIniFile& ini, const CString& section, tagIoPar& par) {
     for (int i = 0; i < 16; ++i) {
-        CString key;
-        key.Format(L"STOPIOMSG%d", i);
-        const CString text = ini.GetString(section, key, L"");
+        const CString text = ini.GetString(section, IndexedKey(L"STOPIOMSG", i), L"");
         wchar_t* field = par.STOPIOMSG[i];
         const int length = (std::min)(text.GetLength(), kStopMessageLength - 1);
         std::fill(field, field + kStopMessageLength, L'\0');

@@ -35,12 +35,6 @@ constexpr Setting<tagCalGrid> kGridKeys[] = {
     {L"Y2XAngle", &tagCalGrid::Y2XAngle, static_cast<float>(1.5707963267948966)},
 };
 
-CString Indexed(const wchar_t* stem, int index) {
-    CString key;
-    key.Format(L"%s%d", stem, index);
-    return key;
-}
-
 // The file's own field size, or one derived from the work size when the file gives none.
 double ValidSize(double stored, double workSize) {
     if (stored >= 0) return stored;
@@ -52,7 +46,7 @@ double ValidSize(double stored, double workSize) {
 void ReadPoints(CIniFile& file, const CString& section, tagCalGrid& grid, int count) {
     std::vector<CString> pieces;
     for (int i = 0; i < count; ++i) {
-        CString text = file.GetString(section, Indexed(L"PNT", i), L"");
+        CString text = file.GetString(section, IndexedKey(L"PNT", i), L"");
         if (text.IsEmpty()) return;
         SplitString(pieces, text, L" ");
         if (pieces.size() != 4) return;
@@ -71,17 +65,17 @@ void ReadLineTables(CIniFile& file, const CString& section, tagCalGrid& grid, do
     const double step = workSize / (grid.LineCount - 1);
     for (int j = 0; j < grid.LineCount; ++j) {
         const float across = static_cast<float>(j * step - workSize * 0.5);
-        grid.XT.push_back(file.GetFloat(section, Indexed(L"XT", j), across));
-        grid.YT.push_back(file.GetFloat(section, Indexed(L"YT", j), across));
-        grid.XA.push_back(file.GetFloat(section, Indexed(L"XA", j), -100000.0f));
-        grid.YA.push_back(file.GetFloat(section, Indexed(L"YA", j), -100000.0f));
-        grid.XR.push_back(file.GetFloat(section, Indexed(L"XR", j), 1.0f));
-        grid.YR.push_back(file.GetFloat(section, Indexed(L"YR", j), 1.0f));
+        grid.XT.push_back(file.GetFloat(section, IndexedKey(L"XT", j), across));
+        grid.YT.push_back(file.GetFloat(section, IndexedKey(L"YT", j), across));
+        grid.XA.push_back(file.GetFloat(section, IndexedKey(L"XA", j), -100000.0f));
+        grid.YA.push_back(file.GetFloat(section, IndexedKey(L"YA", j), -100000.0f));
+        grid.XR.push_back(file.GetFloat(section, IndexedKey(L"XR", j), 1.0f));
+        grid.YR.push_back(file.GetFloat(section, IndexedKey(L"YR", j), 1.0f));
     }
 }
 
 void ReadGrid(CIniFile& file, tagCalGrid& grid, int size, const tagLensPar& lens, bool first) {
-    const CString section = Indexed(L"Cal", size);
+    const CString section = IndexedKey(L"Cal", size);
     grid.Points.clear();
     grid.GridSize = size;
     ReadPoints(file, section, grid, size * size);
@@ -96,7 +90,7 @@ void ReadGrid(CIniFile& file, tagCalGrid& grid, int size, const tagLensPar& lens
         {L"AxisYB", &tagCalGrid::AxisYB, half},
     };
     ReadSettings(file, section, grid, axes);
-    for (int i = 0; i < 20; ++i) grid.k[i] = file.GetFloat(section, Indexed(L"k", i), 1.0f);
+    for (int i = 0; i < 20; ++i) grid.k[i] = file.GetFloat(section, IndexedKey(L"k", i), 1.0f);
     if (first) ReadLineTables(file, section, grid, lens.LEN_WORKSIZE);
 }
 

@@ -3,12 +3,10 @@
 
 #include <cwctype>
 
+#include "common/ModuleFolder.h"
+#include "common/RunLog.h"
 #include "device/LensCorrection.h"
 #include "device/Setting.h"
-#if __has_include("common/RunLog.h")
-#include "common/RunLog.h"
-#define DAX_HAS_RUN_LOG 1
-#endif
 
 namespace {
 
@@ -106,19 +104,6 @@ constexpr Setting<tagQrxPar> kPulse[] = {
 
 constexpr float kMapDefaults[kMapPoints] = {10, 15, 20, 30, 40, 50, 60, 70, 80, 90, 97};
 
-CString Indexed(const wchar_t* stem, int index) {
-    CString key;
-    key.Format(L"%s%d", stem, index);
-    return key;
-}
-
-CString ExecutableFolder() {
-    wchar_t path[MAX_PATH + 1] = {};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    CString folder(path);
-    return folder.Left(folder.ReverseFind(L'\\') + 1);
-}
-
 // A drive letter and a colon, or two backslashes, make a full path; anything else lies under the
 // executable's folder.
 CString CorrectionPath(const CString& name, const CString& folder) {
@@ -150,25 +135,27 @@ void ReadLineTables(CIniFile& ini, const CString& section, tagLensPar& lens) {
         const float across = static_cast<float>(i * step - width / 2);
         for (int t = 0; t < 6; ++t) {
             const float fallback = t < 4 ? across : 1.0f;
-            tables[t]->push_back(ini.GetFloat(section, Indexed(stems[t], i), fallback) / 1e7);
+            tables[t]->push_back(ini.GetFloat(section, IndexedKey(stems[t], i), fallback) / 1e7);
         }
     }
 }
 
 void ReadMaps(CIniFile& ini, const CString& section, tagQrxPar& par) {
     for (int i = 0; i < kMapPoints; ++i) {
-        par.OPC_POWERMAP[i] = ini.GetFloat(section, Indexed(L"OPC_POWERMAP", i), kMapDefaults[i]);
-        par.OPC_POWERANALOGMAP[i] = ini.GetFloat(section, Indexed(L"OPC_POWERANALOGMAP", i), kMapDefaults[i]);
-        par.OPC_FREQANALOGMAP[i] = ini.GetFloat(section, Indexed(L"OPC_FREQANALOGMAP", i), kMapDefaults[i]);
-        par.OPC_CURRENTMAP[i] = ini.GetFloat(section, Indexed(L"OPC_CURRENTMAP", i), kMapDefaults[i]);
+        par.OPC_POWERMAP[i] = ini.GetFloat(section, IndexedKey(L"OPC_POWERMAP", i), kMapDefaults[i]);
+        par.OPC_POWERANALOGMAP[i] =
+            ini.GetFloat(section, IndexedKey(L"OPC_POWERANALOGMAP", i), kMapDefaults[i]);
+        par.OPC_FREQANALOGMAP[i] =
+            ini.GetFloat(section, IndexedKey(L"OPC_FREQANALOGMAP", i), kMapDefaults[i]);
+        par.OPC_CURRENTMAP[i] = ini.GetFloat(section, IndexedKey(L"OPC_CURRENTMAP", i), kMapDefaults[i]);
     }
 }
 
 void ReadRamps(CIniFile& ini, const CString& section, tagQrxPar& par) {
     for (int i = 0; i < kMapPoints; ++i) {
         const float fallback = 10.0f * static_cast<float>(i);
-        par.OPC_RAMPACCMAP[i] = ini.GetFloat(section, Indexed(L"OPC_RAMPACCMAP", i), fallback);
-        par.OPC_RAMPDECMAP[i] = ini.GetFloat(section, Indexed(L"OPC_RAMPDECMAP", i), fallback);
+        par.OPC_RAMPACCMAP[i] = ini.GetFloat(section, IndexedKey(L"OPC_RAMPACCMAP", i), fallback);
+        par.OPC_RAMPDECMAP[i] = ini.GetFloat(section, IndexedKey(L"OPC_RAMPDECMAP", i), fallback);
     }
 }
 
@@ -180,16 +167,14 @@ void ReadQrxPar(CIniFile& ini, const CString& section, tagQrxPar& par) {
     ReadSettings(ini, section, lens, kLensHead);
 
     lens.caltype = 1;
-    const CString folder = ExecutableFolder();
+    const CString folder = CString(ExecutableFolder()) + L"\\";
     par.COR_FILENAME = ini.GetString(section, L"COR_FILENAME", folder + L"dax.cor");
     if (par.LEN_ENABLECORFILE != 0) ReadCorrectionFile(CorrectionPath(par.COR_FILENAME, folder), lens);
 
     ReadSettings(ini, section, lens, kLensField);
     ReadLineTables(ini, section, lens);
     ReadSettings(ini, section, lens, kLensFiles);
-#ifdef DAX_HAS_RUN_LOG
     CRunLog::GetInstance()->WriteLog(L"corfile=%s", par.COR_FILENAME.GetString());
-#endif
 
     ReadSettings(ini, section, par, kSource);
     ReadMaps(ini, section, par);

@@ -96,6 +96,13 @@ struct Setting {
     Default value;
 };
 
+// An indexed key: the stem followed by the index in decimal, "LEN_XT" and 3 giving LEN_XT3.
+inline CString IndexedKey(const wchar_t* stem, int index) {
+    CString key;
+    key.Format(L"%s%d", stem, index);
+    return key;
+}
+
 // Reads one row, under the key given (the row's own key with an index appended, for example).
 template <typename Record>
 void ReadSetting(CIniFile& ini, const CString& section, const CString& key, Record& record,

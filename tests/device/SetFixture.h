@@ -5,7 +5,10 @@
 
 #include <string>
 
-#include "common/IniFixture.h"
+#include <gtest/gtest.h>
+
+#include "common/IniFile.h"
+#include "support/TestFiles.h"
 #include "device/QrxParReader.h"
 
 constexpr wchar_t kSetFile[] = L"config\\QrxPar.cfg";

@@ -82,6 +82,16 @@ TEST(QrxParFixture, EveryKeyReachesItsField) {
     EXPECT_STREQ(par.CtrlPar.IoPar.STOPIOMSG[15], L"Air");
 }
 
+TEST(QrxParFixture, TheConfiguredCorrectionFileIsLogged) {
+    ReadSet(SetFileText("COR_FILENAME=cor\\probe-17.cor\r\n"));
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    char day[16];
+    snprintf(day, sizeof day, "%04u%02u%02u", now.wYear, now.wMonth, now.wDay);
+    const std::string log = FileBytes(CString(L"Log\\") + day + L"\\run.log").value_or("");
+    EXPECT_THAT(log, testing::HasSubstr("]  corfile=cor\\probe-17.cor\r\n"));
+}
+
 TEST(QrxParFixture, ASetIsNamedByItsKeyNotBySection) {
     EXPECT_EQ(ReadSet(SetFileText("PARNAME=LaserA\r\n")).PARNAME, L"LaserA");
     EXPECT_EQ(ReadSet(SetFileText("LASERTYPE=5\r\n", "Laser1"), L"Laser1").PARNAME, L"default");
