@@ -3,12 +3,24 @@
 #include "common/IniFile.h"
 #include "common/IniSorted.h"
 
+#include <cfloat>
+#include <cmath>
+
 namespace {
 
 using Entry = tagIniSection::Entry;
 
 // The private-profile functions fill a buffer of this size, so values are read cut to 255.
 constexpr int kProfileBuffer = 256;
+
+// Narrowing a double beyond the float range is undefined: such a value becomes infinity, as the
+// hardware would make it.
+float TextToFloat(const wchar_t* text) {
+    const double value = _wtof(text);
+    if (value > FLT_MAX) return HUGE_VALF;
+    if (value < -FLT_MAX) return -HUGE_VALF;
+    return static_cast<float>(value);
+}
 
 }  // namespace
 
@@ -38,10 +50,10 @@ float CIniFile::GetFloat(CString section, CString key, float defaultValue) {
     if (!m_bLoaded) {
         wchar_t buffer[kProfileBuffer] = {};
         DWORD n = GetPrivateProfileStringW(section, key, L"", buffer, kProfileBuffer, m_strPath);
-        return n > 0 ? static_cast<float>(_wtof(buffer)) : defaultValue;
+        return n > 0 ? TextToFloat(buffer) : defaultValue;
     }
     const tagIniKeyValue* entry = FindEntry(std::move(section), std::move(key));
-    return entry ? static_cast<float>(_wtof(entry->strValue)) : defaultValue;
+    return entry ? TextToFloat(entry->strValue) : defaultValue;
 }
 
 void CIniFile::SetString(CString section, CString key, CString value) {

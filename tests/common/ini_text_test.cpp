@@ -1,5 +1,6 @@
 // Reading the dialect's text and writing it back: each case gives the file's bytes, the result of
 // Load and the bytes that Save writes.
+#include <cmath>
 #include <gmock/gmock.h>
 
 #include "IniFixture.h"
@@ -61,6 +62,13 @@ TEST(IniText, MissingOrEmptyFileChangesNothing) {
     PutFile(L"reload.cfg", "");
     EXPECT_EQ(file.ini.Load(), -1);
     EXPECT_EQ(file.ini.GetString(L"S", L"k", L"-"), L"1");
+}
+
+TEST(IniRead, FloatsBeyondSinglePrecisionBecomeInfinite) {
+    LoadedIni file(L"huge.cfg", "[S]\r\nBig=1e300\r\nSmall=-1e300\r\nMax=3.4e38\r\n", 0);
+    EXPECT_EQ(file.ini.GetFloat(L"S", L"Big", 0), HUGE_VALF);
+    EXPECT_EQ(file.ini.GetFloat(L"S", L"Small", 0), -HUGE_VALF);
+    EXPECT_EQ(file.ini.GetFloat(L"S", L"Max", 0), 3.4e38f);
 }
 
 TEST(IniRead, FindsWithoutRegardToCase) {
