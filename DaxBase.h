@@ -10,3 +10,10 @@
 #include "serialization/SerialRecords.h"
 #include "serialization/SriFile.h"
 #include "serialization/SriVVtagPointF.h"
+
+#include "drawing/BaseShape.h"
+#include "drawing/DocParam.h"
+#include "drawing/MarkData.h"
+#include "drawing/PenPar.h"
+#include "drawing/PenParsInfo.h"
+#include "drawing/ShapeKind.h"
