@@ -24,3 +24,11 @@
 #include "drawing/ScrewPar.h"
 #include "drawing/TextRecords.h"
 #include "drawing/VarAdv.h"
+
+#include "common/ProtectedText.h"
+
+#include "device/BaseMarkMgr.h"
+#include "device/DevPar.h"
+#include "device/DrawPar.h"
+#include "device/ParaMgr.h"
+#include "device/QrxPar.h"

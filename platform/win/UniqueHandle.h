@@ -78,8 +78,16 @@ struct StdFileTraits {
     static void Close(Handle h) { fclose(h); }
 };
 
+// Memory that a system function allocated for its caller to free with LocalFree.
+struct LocalMemoryTraits {
+    using Handle = HLOCAL;
+    static Handle Invalid() { return nullptr; }
+    static void Close(Handle h) { LocalFree(h); }
+};
+
 using UniqueFile = UniqueHandle<FileHandleTraits>;
 using UniqueKernelHandle = UniqueHandle<KernelHandleTraits>;
 using UniqueFind = UniqueHandle<FindHandleTraits>;
 using UniqueRegKey = UniqueHandle<RegKeyTraits>;
 using UniqueStdFile = UniqueHandle<StdFileTraits>;
+using UniqueLocalMemory = UniqueHandle<LocalMemoryTraits>;
