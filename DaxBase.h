@@ -6,6 +6,11 @@
 
 #include <afx.h>
 
+#include "common/IniFile.h"
+#include "common/Lang.h"
+#include "common/RunLog.h"
+#include "common/Startup.h"
+
 #include "serialization/SriBase.h"
 #include "serialization/SerialRecords.h"
 #include "serialization/SriFile.h"
