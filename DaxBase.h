@@ -15,3 +15,11 @@
 #include "serialization/SerialRecords.h"
 #include "serialization/SriFile.h"
 #include "serialization/SriVVtagPointF.h"
+
+#include "drawing/ArrayRecords.h"
+#include "drawing/CodebarPar.h"
+#include "drawing/FillRecords.h"
+#include "drawing/PicturePar.h"
+#include "drawing/ScrewPar.h"
+#include "drawing/TextRecords.h"
+#include "drawing/VarAdv.h"

@@ -1,0 +1,68 @@
+// The class-wide picture defaults: section "PICTRUE" of config\ZovAZA.cfg, read once when the
+// library loads and written back by the setters at once.
+#include "common/IniSetting.h"
+#include "drawing/PicturePar.h"
+
+namespace {
+
+constexpr wchar_t kConfigFile[] = L"config\\ZovAZA.cfg";
+constexpr wchar_t kSection[] = L"PICTRUE";
+
+using P = PICTURE_PAR;
+constexpr Setting<P> kDefaults[] = {
+    {L"NetDot", &P::m_bNetDot, 0},         {L"Gray", &P::m_bGray, 0},
+    {L"Invert", &P::m_bInvert, 0},         {L"Contrast", &P::m_fContrast, 0},
+    {L"Brightness", &P::m_fBrightness, 0}, {L"DpiFixed", &P::m_bDpiFixed, 0},
+    {L"Threshold", &P::m_cThreshold, 128}, {L"DualDreation", &P::m_bDualDirection, 1},
+    {L"DotTime", &P::m_fDotTime, 0.2},     {L"AdjustPower", &P::m_bAdjustPower, 1},
+};
+// Written with the others by SetDefaultPicturePar, never read back.
+constexpr Setting<P> kWrittenOnly[] = {
+    {L"DpiX", &P::m_nDpiX, 96},
+    {L"DpiY", &P::m_nDpiY, 96},
+};
+
+const Setting<P>& Row(const wchar_t* key) {
+    for (const auto& row : kDefaults)
+        if (wcscmp(row.key, key) == 0) return row;
+    return kDefaults[0];  // unreachable: the setters name keys of the table
+}
+
+template <class T, class Value>
+void SetDefault(T P::*field, Value value, const wchar_t* key, P& defaults) {
+    if (defaults.*field == static_cast<T>(value)) return;
+    defaults.*field = static_cast<T>(value);
+    CIniFile ini(kConfigFile);  // written back when it goes
+    WriteSetting(ini, kSection, Row(key), defaults);
+}
+
+}  // namespace
+
+// Constant-initialised, so it is false before any constructor runs at load.
+bool PICTURE_PAR::m_bInitedStatic = false;
+// The first PICTURE_PAR of the process: its constructor reads the file.
+PICTURE_PAR PICTURE_PAR::m_pDefaultPar;
+
+void PICTURE_PAR::ReadDefaults(PICTURE_PAR& into) {
+    CIniFile ini(kConfigFile);
+    ReadSettings<P>(ini, kSection, kDefaults, into);
+}
+
+void PICTURE_PAR::SetDefaultBrightness(double v) {
+    SetDefault(&P::m_fBrightness, v, L"Brightness", m_pDefaultPar);
+}
+void PICTURE_PAR::SetDefaultContrast(double v) { SetDefault(&P::m_fContrast, v, L"Contrast", m_pDefaultPar); }
+void PICTURE_PAR::SetDefaultInvert(bool v) { SetDefault(&P::m_bInvert, v ? 1 : 0, L"Invert", m_pDefaultPar); }
+void PICTURE_PAR::SetDefaultGray(bool v) { SetDefault(&P::m_bGray, v ? 1 : 0, L"Gray", m_pDefaultPar); }
+void PICTURE_PAR::SetDefaultNetDot(bool v) { SetDefault(&P::m_bNetDot, v ? 1 : 0, L"NetDot", m_pDefaultPar); }
+
+void PICTURE_PAR::SetDefaultPicturePar(const PICTURE_PAR& par) {
+    m_pDefaultPar.Copy(par);
+    CIniFile ini(kConfigFile);
+    WriteSettings<P>(ini, kSection, kDefaults, m_pDefaultPar);
+    WriteSettings<P>(ini, kSection, kWrittenOnly, m_pDefaultPar);
+}
+
+void PICTURE_PAR::SetDefaultPicturePar(const PICTURE_PAR* par) {
+    if (par) SetDefaultPicturePar(*par);
+}
