@@ -5,7 +5,7 @@
 
 namespace {
 
-const CString kSection = L"FILLED_PARS";
+constexpr wchar_t kSection[] = L"FILLED_PARS";
 
 constexpr Setting<FILLED_PARS> kFlags[] = {
     {L"bOutLine", &FILLED_PARS::bOutLine, 1},

@@ -50,7 +50,7 @@ public:
     int m_bDualDirection = 1;
     int m_bDotMode = 1;
     int m_bAdjustPower = 1;
-    double m_fDotTime = 0.2f;
+    double m_fDotTime = 0.2f;  // as the file gives it: single precision
     int m_iMinDotTime = 170;
     unsigned char m_cThreshold = 128;
     double m_fBrightness = 0;

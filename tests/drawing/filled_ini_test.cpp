@@ -50,10 +50,10 @@ TEST(FilledParsIni, ASetWrittenToAFileReadsBackWhole) {
     LoadedIni file(L"fills.cfg", kEmpty, 1);
     EXPECT_TRUE(ChangedSet().SaveToIni(file.ini));
     const std::string bytes = file.Saved();
-    for (const char* line :
-         {"[FILLED_PARS]\r\n", "bDelUngroup=0\r\n", "nIndex_2=2\r\n", "AlongBorder_0=1\r\n",
-          "CrossFill_3=1\r\n", "QuickFill_1=1\r\n", "nMarkCount_0=3\r\n", "fLineSpacing_1=1.250000e-001\r\n",
-          "cPenColor_3=4294967283\r\n", "m_fRotateAngle_2=1.500000e+001\r\n"})
+    for (const char* line : {"[FILLED_PARS]\r\n", "\nbDelUngroup=0\r\n", "\nnIndex_2=2\r\n",
+                             "\nAlongBorder_0=1\r\n", "\nCrossFill_3=1\r\n", "\nQuickFill_1=1\r\n",
+                             "\nnMarkCount_0=3\r\n", "\nfLineSpacing_1=1.250000e-001\r\n",
+                             "\ncPenColor_3=4294967283\r\n", "\nm_fRotateAngle_2=1.500000e+001\r\n"})
         EXPECT_NE(std::string::npos, bytes.find(line)) << line;
     // The gradual-fill values stay out of the file.
     EXPECT_EQ(std::string::npos, bytes.find("m_nWidth")) << bytes;

@@ -72,7 +72,7 @@ TEST(PictureChild, DISABLED_TakesThePreparedDefaultsAndSetsNewOnes) {
     auto text = FileBytes(L"config\\ZovAZA.cfg");
     ASSERT_TRUE(text);
     for (auto [from, to] :
-         {std::pair{"Gray=1\r\n", "Gray=0\r\n"}, std::pair{"NetDot=1\r\n", "NetDot=7\r\n"}}) {
+         {std::pair{"\nGray=1\r\n", "\nGray=0\r\n"}, std::pair{"\nNetDot=1\r\n", "\nNetDot=7\r\n"}}) {
         const auto at = text->find(from);
         ASSERT_NE(std::string::npos, at) << from << " in " << *text;
         text->replace(at, std::strlen(from), to);
@@ -119,17 +119,17 @@ TEST_F(PictureDefaultsInAFreshProcess, AreReadAtLoadAndWrittenByTheSetters) {
     ASSERT_EQ(0,
               RunChildTest(m_exe, L"PictureChild.DISABLED_TakesThePreparedDefaultsAndSetsNewOnes", m_folder));
     std::string text = Config();
-    EXPECT_NE(std::string::npos, text.find("Brightness=5.000000e-001\r\n")) << text;
-    EXPECT_NE(std::string::npos, text.find("Threshold=300\r\n")) << text;  // read, never rewritten
-    EXPECT_NE(std::string::npos, text.find("Gray=0\r\n")) << text;
+    EXPECT_NE(std::string::npos, text.find("\nBrightness=5.000000e-001\r\n")) << text;
+    EXPECT_NE(std::string::npos, text.find("\nThreshold=300\r\n")) << text;  // read, never rewritten
+    EXPECT_NE(std::string::npos, text.find("\nGray=0\r\n")) << text;
 
     ASSERT_EQ(0, RunChildTest(m_exe, L"PictureChild.DISABLED_ReadsWhatTheSettersWroteAndWritesAWholeSet",
                               m_folder));
     text = Config();
     for (const char* line :
-         {"DpiFixed=1\r\n", "DpiX=600\r\n", "DpiY=96\r\n", "Invert=1\r\n", "AdjustPower=0\r\n",
-          "Threshold=44\r\n", "DualDreation=0\r\n", "DotTime=5.000000e-001\r\n", "Contrast=2.500000e-001\r\n",
-          "NetDot=7\r\n", "Gray=0\r\n"})
+         {"\nDpiFixed=1\r\n", "\nDpiX=600\r\n", "\nDpiY=96\r\n", "\nInvert=1\r\n", "\nAdjustPower=0\r\n",
+          "\nThreshold=44\r\n", "\nDualDreation=0\r\n", "\nDotTime=5.000000e-001\r\n",
+          "\nContrast=2.500000e-001\r\n", "\nNetDot=7\r\n", "\nGray=0\r\n"})
         EXPECT_NE(std::string::npos, text.find(line)) << line << " in " << text;
 }
 
