@@ -41,6 +41,14 @@ struct Setting {
     IniForm form;
 };
 
+// The row of `table` that binds `member`; null when none does.
+template <class Record, class T>
+const Setting<Record>* RowOf(std::span<const Setting<Record>> table, T Record::*member) {
+    for (const auto& row : table)
+        if (row.field == typename Setting<Record>::Field(member)) return &row;
+    return nullptr;
+}
+
 // Reads one row into `record`; `suffix` is appended to the key.
 template <class Record>
 void ReadSetting(CIniFile& ini, const CString& section, const Setting<Record>& row, Record& record,
@@ -50,9 +58,7 @@ void ReadSetting(CIniFile& ini, const CString& section, const Setting<Record>& r
         [&](auto member) {
             auto& value = record.*member;
             using T = std::remove_reference_t<decltype(value)>;
-            if constexpr (std::is_floating_point_v<T>) {
-                value = static_cast<T>(ini.GetFloat(section, key, static_cast<float>(row.defaultValue)));
-            } else if (row.form == IniForm::ReadAsFloat) {
+            if (std::is_floating_point_v<T> || row.form == IniForm::ReadAsFloat) {
                 value = static_cast<T>(ini.GetFloat(section, key, static_cast<float>(row.defaultValue)));
             } else if (row.form == IniForm::DecimalText) {
                 CString fallback;
@@ -74,7 +80,7 @@ void WriteSetting(CIniFile& ini, const CString& section, const Setting<Record>& 
         [&](auto member) {
             const auto value = record.*member;
             using T = std::remove_const_t<decltype(value)>;
-            if constexpr (std::is_floating_point_v<T>) {
+            if (std::is_floating_point_v<T>) {
                 ini.SetFloat(section, key, static_cast<float>(value));
             } else if (row.form == IniForm::DecimalText) {
                 CString text;

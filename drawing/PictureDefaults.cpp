@@ -22,18 +22,13 @@ constexpr Setting<P> kWrittenOnly[] = {
     {L"DpiY", &P::m_nDpiY, 96},
 };
 
-const Setting<P>& Row(const wchar_t* key) {
-    for (const auto& row : kDefaults)
-        if (wcscmp(row.key, key) == 0) return row;
-    return kDefaults[0];  // unreachable: the setters name keys of the table
-}
-
+// A changed default is written under its own key at once; an unchanged one writes nothing.
 template <class T, class Value>
-void SetDefault(T P::*field, Value value, const wchar_t* key, P& defaults) {
+void SetDefault(T P::*field, Value value, P& defaults) {
     if (defaults.*field == static_cast<T>(value)) return;
     defaults.*field = static_cast<T>(value);
     CIniFile ini(kConfigFile);  // written back when it goes
-    WriteSetting(ini, kSection, Row(key), defaults);
+    WriteSetting(ini, kSection, *RowOf<P>(kDefaults, field), defaults);
 }
 
 }  // namespace
@@ -48,13 +43,11 @@ void PICTURE_PAR::ReadDefaults(PICTURE_PAR& into) {
     ReadSettings<P>(ini, kSection, kDefaults, into);
 }
 
-void PICTURE_PAR::SetDefaultBrightness(double v) {
-    SetDefault(&P::m_fBrightness, v, L"Brightness", m_pDefaultPar);
-}
-void PICTURE_PAR::SetDefaultContrast(double v) { SetDefault(&P::m_fContrast, v, L"Contrast", m_pDefaultPar); }
-void PICTURE_PAR::SetDefaultInvert(bool v) { SetDefault(&P::m_bInvert, v ? 1 : 0, L"Invert", m_pDefaultPar); }
-void PICTURE_PAR::SetDefaultGray(bool v) { SetDefault(&P::m_bGray, v ? 1 : 0, L"Gray", m_pDefaultPar); }
-void PICTURE_PAR::SetDefaultNetDot(bool v) { SetDefault(&P::m_bNetDot, v ? 1 : 0, L"NetDot", m_pDefaultPar); }
+void PICTURE_PAR::SetDefaultBrightness(double v) { SetDefault(&P::m_fBrightness, v, m_pDefaultPar); }
+void PICTURE_PAR::SetDefaultContrast(double v) { SetDefault(&P::m_fContrast, v, m_pDefaultPar); }
+void PICTURE_PAR::SetDefaultInvert(bool v) { SetDefault(&P::m_bInvert, v ? 1 : 0, m_pDefaultPar); }
+void PICTURE_PAR::SetDefaultGray(bool v) { SetDefault(&P::m_bGray, v ? 1 : 0, m_pDefaultPar); }
+void PICTURE_PAR::SetDefaultNetDot(bool v) { SetDefault(&P::m_bNetDot, v ? 1 : 0, m_pDefaultPar); }
 
 void PICTURE_PAR::SetDefaultPicturePar(const PICTURE_PAR& par) {
     m_pDefaultPar.Copy(par);
