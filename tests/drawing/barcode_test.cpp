@@ -4,18 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include "support/ChildProcess.h"
+#include "support/TestFiles.h"
 
 namespace {
 
 class BarcodeRatio : public testing::Test {
 protected:
-    static std::wstring Placed() { return ExecutableFolder() + L"radazariru.dll"; }
+    static CString Placed() { return SuiteFolder() + L"radazariru.dll"; }
     static void Place() {
-        ASSERT_TRUE(
-            CopyFileW((ExecutableFolder() + L"standin\\radazariru.dll").c_str(), Placed().c_str(), FALSE));
+        ASSERT_TRUE(CopyFileW(SuiteFolder() + L"standin\\radazariru.dll", Placed(), FALSE));
     }
-    void TearDown() override { DeleteFileW(Placed().c_str()); }
+    void TearDown() override { DeleteFileW(Placed()); }
 
     static CString Ratio(int codeType) {
         CODEBAR_PAR code;
@@ -25,7 +24,7 @@ protected:
 };
 
 TEST_F(BarcodeRatio, WithoutTheLibraryTheTextIsEmpty) {
-    DeleteFileW(Placed().c_str());
+    DeleteFileW(Placed());
     EXPECT_EQ(CString(), Ratio(1));
     CODEBAR_PAR code;
     code.nCodeType = 1;
@@ -59,7 +58,7 @@ TEST_F(BarcodeRatio, TheHintPicksTheWidthsThatFollow) {
 }
 
 TEST_F(BarcodeRatio, ALibraryPutInPlaceLaterIsFound) {
-    DeleteFileW(Placed().c_str());
+    DeleteFileW(Placed());
     EXPECT_EQ(CString(), Ratio(2));
     Place();
     EXPECT_EQ(CString(L"1"), Ratio(2));

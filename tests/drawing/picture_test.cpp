@@ -6,9 +6,8 @@
 
 #include <cstring>
 
-#include "common/IniFile.h"
 #include "support/ChildProcess.h"
-#include "tests/common/IniFixture.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -105,7 +104,7 @@ TEST(PictureChild, DISABLED_ReadsWhatTheSettersWroteAndWritesAWholeSet) {
 class PictureDefaultsInAFreshProcess : public testing::Test {
 protected:
     void SetUp() override {
-        m_folder = ExecutableFolder() + L"picture_child\\";
+        m_folder = (SuiteFolder() + L"picture_child\\").GetString();
         m_exe = CopyExecutableTo(m_folder);
         ASSERT_FALSE(m_exe.empty());
         PutFile(L"picture_child\\config\\ZovAZA.cfg", kPrepared);

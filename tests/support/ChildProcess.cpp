@@ -3,13 +3,7 @@
 #include <shlobj.h>
 
 #include "platform/win/UniqueHandle.h"
-
-std::wstring ExecutableFolder() {
-    wchar_t path[MAX_PATH + 1] = {};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder(path);
-    return folder.substr(0, folder.rfind(L'\\') + 1);
-}
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -23,7 +17,7 @@ struct FindTraits {
 
 std::wstring CopyExecutableTo(const std::wstring& folder) {
     SHCreateDirectoryExW(nullptr, folder.c_str(), nullptr);
-    const std::wstring from = ExecutableFolder();
+    const std::wstring from = SuiteFolder().GetString();
     wchar_t self[MAX_PATH + 1] = {};
     GetModuleFileNameW(nullptr, self, MAX_PATH);
     const std::wstring exeName = std::wstring(self).substr(from.size());

@@ -8,10 +8,8 @@
 
 #include <string>
 
-// The folder of the running executable, with a trailing backslash.
-std::wstring ExecutableFolder();
-
-// Copies the running executable and the DLLs beside it into `folder` (created when missing).
+// Copies the running executable and the DLLs beside it (in SuiteFolder(), support/TestFiles.h)
+// into `folder`, which is created when missing.
 // Returns the path of the copied executable, or an empty text when a copy failed.
 std::wstring CopyExecutableTo(const std::wstring& folder);
 
