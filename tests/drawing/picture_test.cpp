@@ -109,6 +109,7 @@ protected:
         ASSERT_FALSE(m_exe.empty());
         PutFile(L"picture_child\\config\\ZovAZA.cfg", kPrepared);
     }
+    void TearDown() override { RemoveTree(L"picture_child"); }
     std::string Config() { return FileBytes(L"picture_child\\config\\ZovAZA.cfg").value_or(""); }
 
     std::wstring m_folder, m_exe;
