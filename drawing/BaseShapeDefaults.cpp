@@ -5,6 +5,8 @@
 
 #include "common/Lang.h"
 
+#include <afxwin.h>
+
 void CBaseShape::AllDelCountNum() {}
 void CBaseShape::FreeShapePtr() {}
 

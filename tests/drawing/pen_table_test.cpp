@@ -51,7 +51,7 @@ const std::vector<PenField>& PenFields() {
         Field("iOpenDelay", &tagPenPar::iOpenDelay, EncodeInt, IntOf),
         Field("iShutDelay", &tagPenPar::iShutDelay, EncodeInt, IntOf),
         Field("iStepDelay", &tagPenPar::iStepDelay, EncodeInt, IntOf),
-        Field("iSwitchOn", &tagPenPar::iSwitchOn, EncodeInt, [](int) { return 0; }),
+        Field<int>("iSwitchOn", &tagPenPar::iSwitchOn, EncodeInt, [](int) { return 0; }),
         Field("nEffectWaitTime", &tagPenPar::nEffectWaitTime, EncodeInt, IntOf),
         Field("nLaserPower", &tagPenPar::nLaserPower, EncodeUInt, UIntOf),
         Field("nMachineCount", &tagPenPar::nMachineCount, EncodeUInt, UIntOf),
@@ -302,7 +302,9 @@ TEST(Pen, CopyTakesTheStoredNameAssignmentTheWorkingOne) {
     assigned = source;
     EXPECT_EQ(L"Working", assigned.wstrName);
     EXPECT_EQ(L"Working", std::wstring(assigned.csName.GetString()));
-    EXPECT_TRUE(SameStored(copied, ChangedPen(4)));
+    tagPenPar want = ChangedPen(4);
+    want.wstrName = L"Stored";
+    EXPECT_TRUE(SameStored(copied, want));  // every other field too
     EXPECT_EQ(9.0f, assigned.fOverlapLen);
     assigned = assigned;
     EXPECT_EQ(L"Working", assigned.wstrName);

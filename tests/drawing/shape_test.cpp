@@ -3,6 +3,7 @@
 #include "support/MessageBoxHook.h"
 
 #include <DaxBase.h>
+#include <afxwin.h>
 #include <common/Lang.h>
 
 #include <gtest/gtest.h>
