@@ -4,6 +4,7 @@
 
 #include <DaxBase.h>
 #include <afxwin.h>
+#include <afxcoll.h>
 #include <common/Lang.h>
 
 #include <gtest/gtest.h>
@@ -302,6 +303,31 @@ TEST(Shape, RunTimeClassIsSerialAndCreatable) {
     EXPECT_TRUE(made->IsKindOf(RUNTIME_CLASS(CBaseShape)));
     EXPECT_TRUE(made->IsSerializable());
     delete made;
+}
+
+TEST(Shape, ArchivesAsItsClassAndIsMadeAgainFromIt) {
+    CMemFile file;
+    {
+        CBaseShape shape;
+        CArchive store(&file, CArchive::store);
+        store << &shape;
+        store.Close();
+    }
+    // A new class tag, schema 0, the class name; the base stores no payload of its own.
+    const std::string want = std::string("\xFF\xFF\x00\x00\x0A\x00", 6) + "CBaseShape";
+    const auto length = static_cast<size_t>(file.GetLength());
+    BYTE* bytes = file.Detach();
+    EXPECT_EQ(want, std::string(reinterpret_cast<char*>(bytes), length));
+
+    CMemFile in(bytes, static_cast<UINT>(length));
+    CArchive load(&in, CArchive::load);
+    CBaseShape* read = nullptr;
+    load >> read;
+    ASSERT_NE(nullptr, read);
+    EXPECT_EQ(RUNTIME_CLASS(CBaseShape), read->GetRuntimeClass());
+    delete read;
+    load.Close();
+    free(bytes);
 }
 
 TEST(ShapeLock, ClearMarkBuffWaitsForTheHolder) {
