@@ -7,6 +7,8 @@
 
 #include <DaxBase.h>
 
+#include "support/ReferenceKeys.h"
+
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -15,26 +17,6 @@
 #include <vector>
 
 namespace expected {
-
-inline std::uint32_t CrcKey(const std::string& name) {
-    std::uint32_t reg = 0xFFFFFFFF;
-    for (char c : name) {
-        std::uint32_t d = static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<signed char>(c)));
-        for (int i = 0; i < 32; ++i) {
-            reg = ((reg ^ d) & 0x80000000u) ? (reg << 1) ^ 0x04C11DB7u : reg << 1;
-            d <<= 1;
-        }
-    }
-    return reg;
-}
-
-inline std::uint32_t WeightedKey(const std::string& name) {
-    std::uint32_t sum = 0;
-    for (size_t i = 0; i < name.size(); ++i)
-        sum += static_cast<std::uint32_t>(2 * i + 1) *
-               static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<signed char>(name[i])));
-    return sum;
-}
 
 template <class T>
 std::string Bytes(const T& value) {
@@ -68,7 +50,7 @@ public:
 
     // The first field of a key wins, as in the library.
     void Add(const std::string& name, const std::string& value) {
-        const auto key = static_cast<std::int32_t>(m_keyMode ? CrcKey(name) : WeightedKey(name));
+        const auto key = static_cast<std::int32_t>(m_keyMode ? BitwiseCrc(name) : WeightedSum(name));
         m_entries.emplace(key, value);
     }
 

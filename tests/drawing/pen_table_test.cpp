@@ -204,7 +204,7 @@ TEST(PenTable, StoredKeysInBothKeyModes) {
 TEST(PenTable, TheCrcKeysOfAllNamesAreDistinct) {
     std::set<std::uint32_t> keys;
     for (int n = 0; n < 256; ++n)
-        for (const PenField& f : PenFields()) keys.insert(expected::CrcKey(PenKey(n, f.name)));
+        for (const PenField& f : PenFields()) keys.insert(BitwiseCrc(PenKey(n, f.name)));
     EXPECT_EQ(256u * 39u, keys.size());
     EXPECT_EQ(39u, PenFields().size());
 }
