@@ -9,6 +9,9 @@
 // weighted-sum key mode many pen keys coincide and only the first of each is stored: the
 // table is complete only in the default key mode.
 //
+// Failure: nothing here reports one. A stored table that lacks some keys leaves those fields
+// as they were.
+//
 // Threads: the user-interface thread, like every shape.
 #pragma once
 

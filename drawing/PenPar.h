@@ -4,6 +4,7 @@
 // wstrName the stored one; whoever stores or reads a pen keeps the two in step (CDocParam
 // refreshes wstrName from csName before it registers it). Copying takes every field; the
 // copy constructor takes wstrName from the source's wstrName, assignment from its csName.
+// Nothing here fails or locks: a pen belongs to whoever holds it.
 #pragma once
 
 #include <afx.h>
