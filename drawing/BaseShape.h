@@ -54,10 +54,10 @@ public:
     void AddAllProp(bool bForRead) override;
 
     // The virtual operations, in the order of the class's table of virtual functions: a host
-    // built against this header depends on it. Defaults that answer 0, null or nothing are
-    // marked "default 0"; the others do the base's work.
+    // built against this header depends on it. A comment says "default" where the base answers
+    // 0, null or nothing; the others do the base's work.
 
-    // Resources and conversions of derived shapes (default: nothing, or 0 / null).
+    // Resources and conversions of derived shapes (default nothing, or null).
     virtual void AllDelCountNum();
     virtual CBaseShape* Clone();
     virtual CBaseShape* ToBezier();
@@ -72,7 +72,7 @@ public:
     // Editing and export (default 0, arguments untouched).
     virtual int DrawEditPoints(CDC* pDC);
     virtual int ExportGCodeToBuff(GCodeContext& buff);
-    virtual CAD_SHAPE_TYPE GetShapeKind();
+    virtual CAD_SHAPE_TYPE GetShapeKind();  // the kind that the constructor set
     // Previews of the selection tool (default 0).
     virtual int DrawSlope(CDC* pDC, unsigned long color, tagPOINTF center, double a, double b);
     virtual int DrawReSize(CDC* pDC, unsigned long color, tagPOINTF center, double sx, double sy);
@@ -91,7 +91,8 @@ public:
     virtual int GetEditPoint(std::vector<tagPOINTF>& points);
     virtual int GetCircleProperty(double& cx, double& cy, double& radius);
     virtual int GetFlattenPathLastPoint(tagPOINTF& point);
-    // Transforms of the shape rectangle.
+    // Transforms of the shape rectangle. The base moves and scales it; turning and skewing need
+    // the outline, so the base's Rotate and Slope leave it as it is.
     virtual int Move(float dx, float dy);
     virtual int Rotate(double angle, tagPOINTF center);
     virtual int Zoom(tagPOINTF center, double sx, double sy);
