@@ -141,6 +141,13 @@ TEST(Shape, DefaultsOfANewShape) {
     EXPECT_EQ(0, s.IsAntiPath());
     EXPECT_TRUE(SameGuid(GUID{}, s.GetParentBaseID()));
     EXPECT_FALSE(SameGuid(GUID{}, s.GetBaseID()));
+    const tagMarkDataPar& mark = s.m_MarkData;
+    EXPECT_FALSE(mark.bFlag);
+    EXPECT_EQ(1, mark.nValue1);
+    EXPECT_EQ(0, mark.nValue2);
+    EXPECT_EQ(1, mark.nValue3);
+    EXPECT_TRUE(mark.vecPaths.empty() && mark.vecPaths2.empty());
+    EXPECT_EQ(0.0f, mark.rcRect.Width);
     TestShape other;
     EXPECT_FALSE(SameGuid(s.GetBaseID(), other.GetBaseID()));
     EXPECT_EQ(s.GetID() + 1, other.GetID());
