@@ -239,6 +239,20 @@ TEST(Shape, RealShapeKinds) {
     }
 }
 
+TEST(Shape, FillOfTheBaseIsTheDefaultSet) {
+    TestShape s;
+    FILLED_PARS changed;
+    changed.bOutLine = 0;
+    changed.m_FillerParams[2].bEnable = 1;
+    s.FillShape(changed);  // the base keeps no fill to change
+    const FILLED_PARS fill = s.GetFillParam();
+    EXPECT_EQ(1, fill.bOutLine);
+    EXPECT_EQ(1, fill.bOutLineFirst);
+    EXPECT_EQ(0, fill.bKeepSeperate);
+    EXPECT_EQ(1, fill.m_FillerParams[0].bEnable);
+    EXPECT_EQ(0, fill.m_FillerParams[2].bEnable);
+}
+
 TEST(Shape, SaveShapeChildTakesTheParentsIdentity) {
     TestShape parent, child, orphan;
     std::list<CBaseShape*> list;
