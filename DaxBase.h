@@ -6,22 +6,27 @@
 
 #include <afx.h>
 
+#include "common/IniFile.h"
+#include "common/Lang.h"
+#include "common/RunLog.h"
+#include "common/Startup.h"
+
 #include "serialization/SriBase.h"
 #include "serialization/SerialRecords.h"
 #include "serialization/SriFile.h"
 #include "serialization/SriVVtagPointF.h"
 
+#include "drawing/ArrayRecords.h"
 #include "drawing/BaseShape.h"
+#include "drawing/CodebarPar.h"
 #include "drawing/DocParam.h"
+#include "drawing/FillRecords.h"
 #include "drawing/MarkData.h"
 #include "drawing/PenPar.h"
 #include "drawing/PenParsInfo.h"
-#include "drawing/ShapeKind.h"
-#include "drawing/ArrayRecords.h"
-#include "drawing/CodebarPar.h"
-#include "drawing/FillRecords.h"
 #include "drawing/PicturePar.h"
 #include "drawing/ScrewPar.h"
+#include "drawing/ShapeKind.h"
 #include "drawing/TextRecords.h"
 #include "drawing/VarAdv.h"
 

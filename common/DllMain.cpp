@@ -6,6 +6,8 @@
 // classes. The language tables and the run log are created on first use, never here.
 #include <afxdllx.h>
 
+#include "common/Startup.h"
+
 namespace {
 
 AFX_EXTENSION_MODULE g_daxBaseModule = {};
@@ -22,6 +24,4 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
     return TRUE;
 }
 
-// For a host that is itself a regular MFC library: joins the library to that host's chain too.
-// Exported from the 32-bit DLL as _InitDaxBaseDLL@0.
-extern "C" __declspec(dllexport) void __stdcall _InitDaxBaseDLL() { new CDynLinkLibrary(g_daxBaseModule); }
+extern "C" void __stdcall _InitDaxBaseDLL() { new CDynLinkLibrary(g_daxBaseModule); }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "device/QrxParReader.h"
-#include "device/Setting.h"
+#include "common/IniSetting.h"
 
 namespace {
 

@@ -2,22 +2,22 @@
 // the table keeps the order in which the values are read.
 #include "device/DrawPar.h"
 
-#include "common/IniFile.h"
-#include "device/Setting.h"
+#include "common/IniSetting.h"
 
 namespace {
 
 using setting::kFlag;
+using setting::kFloatInFile;
 using setting::kNotRead;
 
 constexpr wchar_t kSection[] = L"DRAWPAR";
 
 constexpr Setting<tagDrawPar> kDrawPar[] = {
-    {L"RGBBACKGROUND", &tagDrawPar::RGBBACKGROUND, ColourText{16777215}},
-    {L"RGBWORKSPACE", &tagDrawPar::RGBWORKSPACE, ColourText{0}},
-    {L"RGBGRID", &tagDrawPar::RGBGRID, ColourText{14606046}},
-    {L"RGBCENTERLINE", &tagDrawPar::RGBCENTERLINE, ColourText{1310720}},
-    {L"RGBGUIDESLINE", &tagDrawPar::RGBGUIDESLINE, ColourText{1310720}},
+    {L"RGBBACKGROUND", &tagDrawPar::RGBBACKGROUND, L"16777215"},
+    {L"RGBWORKSPACE", &tagDrawPar::RGBWORKSPACE, L"0"},
+    {L"RGBGRID", &tagDrawPar::RGBGRID, L"14606046"},
+    {L"RGBCENTERLINE", &tagDrawPar::RGBCENTERLINE, L"1310720"},
+    {L"RGBGUIDESLINE", &tagDrawPar::RGBGUIDESLINE, L"1310720"},
     {L"SmoothRatio", &tagDrawPar::SmoothRatio, 0.001f},  // range enforced where it is used
     {L"PasteOx", &tagDrawPar::PasteOx, 5.0f},
     {L"PasteOy", &tagDrawPar::PasteOy, 2.0f},
@@ -53,7 +53,7 @@ constexpr Setting<tagDrawPar> kDrawPar[] = {
     {L"SnapGuideline", &tagDrawPar::SnapGuideline, 0, kFlag},
     {L"PicLinePerMM", &tagDrawPar::PicLinePerMM, 16},
     {L"SelectACC", &tagDrawPar::SelectACC, 1.0f},
-    {L"StardardTextHeight", &tagDrawPar::StardardTextHeight, 0.0f},  // float in the file
+    {L"StardardTextHeight", &tagDrawPar::StardardTextHeight, 0.0f, kFloatInFile},
 };
 
 // Distances that divide or step the grid and the alignment: never 0 or negative.

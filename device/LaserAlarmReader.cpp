@@ -7,7 +7,7 @@
 #include <regex>
 
 #include "device/QrxParReader.h"
-#include "device/Setting.h"
+#include "common/IniSetting.h"
 
 namespace {
 

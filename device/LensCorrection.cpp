@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "device/Setting.h"
+#include "common/IniSetting.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "common/IniFile.h"
 #include "common/ProtectedText.h"
 #include "device/QrxParReader.h"
-#include "device/Setting.h"
+#include "common/IniSetting.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // Only read: nothing writes [PENPAR] back.
 #include "common/IniFile.h"
 #include "device/ParaMgr.h"
-#include "device/Setting.h"
+#include "common/IniSetting.h"
 
 namespace {
 
@@ -99,7 +99,9 @@ void CParaMgr::ReadPenList(std::vector<tagPenPar>& pens, CIniFile* ini) {
     for (int i = 0; i < count; ++i) {
         const CString suffix = PenSuffix(i);
         tagPenPar pen = ReadPen(*ini, suffix);
-        pen.cPenColor = setting::ReadColour(*ini, kSection, L"PENCOLOR" + suffix, BuiltInColour(i));
+        CString colour;
+        colour.Format(L"%u", static_cast<unsigned>(BuiltInColour(i)));
+        setting::Store(pen.cPenColor, ini->GetString(kSection, L"PENCOLOR" + suffix, colour));
         pens.push_back(pen);
     }
 }

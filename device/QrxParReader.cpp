@@ -6,7 +6,7 @@
 #include "common/ModuleFolder.h"
 #include "common/RunLog.h"
 #include "device/LensCorrection.h"
-#include "device/Setting.h"
+#include "common/IniSetting.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the two log keys the library does not act on them; they are held for the host.
 #include "common/IniFile.h"
 #include "device/ParaMgr.h"
-#include "device/Setting.h"
+#include "common/IniSetting.h"
 
 namespace {
 

@@ -19,24 +19,24 @@ constexpr Setting<Entry> kEntryKeys[] = {
     {L"nFillType", &Entry::nFillType, 1},
     {L"nExecuteType", &Entry::nExecuteType, 0},
     {L"bRoundInvert", &Entry::bRoundInvert, 0},
-    {L"fLineSpacing", &Entry::fLineSpacing, 0.06},
-    {L"fMargin", &Entry::fMargin, 0},
+    {L"fLineSpacing", &Entry::fLineSpacing, 0.06f},
+    {L"fMargin", &Entry::fMargin, 0.0f},
     {L"bWholeConsider", &Entry::bWholeConsider, 1},
     {L"AlongBorder", &Entry::bAlongBorder, 0},
     {L"CrossFill", &Entry::bCrossFill, 0},
     {L"QuickFill", &Entry::bQuickFill, 0},
-    {L"fAngle", &Entry::fAngle, 0},
-    {L"nMarkCount", &Entry::nFillMarkCount, 1.0, IniForm::ReadAsFloat},
+    {L"fAngle", &Entry::fAngle, 0.0f},
+    {L"nMarkCount", &Entry::nFillMarkCount, 1.0f},  // read as a float, cut to an integer
     {L"nPenNum", &Entry::nPenNum, 0},
     {L"nCircularCount", &Entry::nCircularCount, 0},
-    {L"fCircularGap", &Entry::fCircularGap, 0.5},
-    {L"fInnerSpacing", &Entry::fInnerSpacing, 0},
+    {L"fCircularGap", &Entry::fCircularGap, 0.5f},
+    {L"fInnerSpacing", &Entry::fInnerSpacing, 0.0f},
     {L"bArrangeEqually", &Entry::bArrangeEqually, 1},
-    {L"fStartPreserve", &Entry::fStartPreserve, 0},
-    {L"fEndPreserve", &Entry::fEndPreserve, 0},
+    {L"fStartPreserve", &Entry::fStartPreserve, 0.0f},
+    {L"fEndPreserve", &Entry::fEndPreserve, 0.0f},
     {L"m_fill_rotate", &Entry::m_fill_rotate, 0},
-    {L"m_fRotateAngle", &Entry::m_fRotateAngle, 0},
-    {L"cPenColor", &Entry::cPenColor, 0, IniForm::DecimalText},
+    {L"m_fRotateAngle", &Entry::m_fRotateAngle, 0.0f},
+    {L"cPenColor", &Entry::cPenColor, L"0"},  // the colour as decimal text
 };
 
 // Two keys depend on the entry's place: its number, and whether it is the first (enabled) one.
@@ -52,25 +52,25 @@ CString Suffix(int i) {
 }  // namespace
 
 bool FILLED_PARS::SaveToIni(CIniFile& ini) {
-    WriteSettings<FILLED_PARS>(ini, kSection, kFlags, *this);
+    WriteSettings(ini, kSection, *this, kFlags);
     for (int i = 0; i < kEntries; ++i) {
         const CString suffix = Suffix(i);
         const Entry& entry = m_FillerParams[i];
         ini.SetInt(kSection, kIndexKey + suffix, i);
         ini.SetInt(kSection, kEnableKey + suffix, entry.bEnable);
-        WriteSettings<Entry>(ini, kSection, kEntryKeys, entry, suffix);
+        WriteSettings(ini, kSection, entry, kEntryKeys, suffix);
     }
     return true;
 }
 
 bool FILLED_PARS::ReadFromIni(CIniFile& ini) {
-    ReadSettings<FILLED_PARS>(ini, kSection, kFlags, *this);
+    ReadSettings(ini, kSection, *this, kFlags);
     for (int i = 0; i < kEntries; ++i) {
         const CString suffix = Suffix(i);
         Entry& entry = m_FillerParams[i];
         entry.nIndex = ini.GetInt(kSection, kIndexKey + suffix, i);
         entry.bEnable = ini.GetInt(kSection, kEnableKey + suffix, i == 0 ? 1 : 0);
-        ReadSettings<Entry>(ini, kSection, kEntryKeys, entry, suffix);
+        ReadSettings(ini, kSection, entry, kEntryKeys, suffix);
     }
     return true;
 }

@@ -10,11 +10,16 @@ constexpr wchar_t kSection[] = L"PICTRUE";
 
 using P = PICTURE_PAR;
 constexpr Setting<P> kDefaults[] = {
-    {L"NetDot", &P::m_bNetDot, 0},         {L"Gray", &P::m_bGray, 0},
-    {L"Invert", &P::m_bInvert, 0},         {L"Contrast", &P::m_fContrast, 0},
-    {L"Brightness", &P::m_fBrightness, 0}, {L"DpiFixed", &P::m_bDpiFixed, 0},
-    {L"Threshold", &P::m_cThreshold, 128}, {L"DualDreation", &P::m_bDualDirection, 1},
-    {L"DotTime", &P::m_fDotTime, 0.2},     {L"AdjustPower", &P::m_bAdjustPower, 1},
+    {L"NetDot", &P::m_bNetDot, 0},
+    {L"Gray", &P::m_bGray, 0},
+    {L"Invert", &P::m_bInvert, 0},
+    {L"Contrast", &P::m_fContrast, 0.0f},
+    {L"Brightness", &P::m_fBrightness, 0.0f},
+    {L"DpiFixed", &P::m_bDpiFixed, 0},
+    {L"Threshold", &P::m_cThreshold, 128},  // the low 8 bits of what the file holds
+    {L"DualDreation", &P::m_bDualDirection, 1},
+    {L"DotTime", &P::m_fDotTime, 0.2f},
+    {L"AdjustPower", &P::m_bAdjustPower, 1},
 };
 // Written with the others by SetDefaultPicturePar, never read back.
 constexpr Setting<P> kWrittenOnly[] = {
@@ -28,7 +33,8 @@ void SetDefault(T P::*field, Value value, P& defaults) {
     if (defaults.*field == static_cast<T>(value)) return;
     defaults.*field = static_cast<T>(value);
     CIniFile ini(kConfigFile);  // written back when it goes
-    WriteSetting(ini, kSection, *RowOf<P>(kDefaults, field), defaults);
+    const Setting<P>& row = *RowOf(kDefaults, field);
+    WriteSetting(ini, kSection, row.key, defaults, row);
 }
 
 }  // namespace
@@ -40,7 +46,7 @@ PICTURE_PAR PICTURE_PAR::m_pDefaultPar;
 
 void PICTURE_PAR::ReadDefaults(PICTURE_PAR& into) {
     CIniFile ini(kConfigFile);
-    ReadSettings<P>(ini, kSection, kDefaults, into);
+    ReadSettings(ini, kSection, into, kDefaults);
 }
 
 void PICTURE_PAR::SetDefaultBrightness(double v) { SetDefault(&P::m_fBrightness, v, m_pDefaultPar); }
@@ -52,8 +58,8 @@ void PICTURE_PAR::SetDefaultNetDot(bool v) { SetDefault(&P::m_bNetDot, v ? 1 : 0
 void PICTURE_PAR::SetDefaultPicturePar(const PICTURE_PAR& par) {
     m_pDefaultPar.Copy(par);
     CIniFile ini(kConfigFile);
-    WriteSettings<P>(ini, kSection, kDefaults, m_pDefaultPar);
-    WriteSettings<P>(ini, kSection, kWrittenOnly, m_pDefaultPar);
+    WriteSettings(ini, kSection, m_pDefaultPar, kDefaults);
+    WriteSettings(ini, kSection, m_pDefaultPar, kWrittenOnly);
 }
 
 void PICTURE_PAR::SetDefaultPicturePar(const PICTURE_PAR* par) {

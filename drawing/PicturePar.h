@@ -90,9 +90,10 @@ public:
     float m_fSizeCX = 100.0f;
     float m_fSizeCY = 100.0f;
 
+    // The class defaults, exported data: built when the library loads, changed by the setters.
+    static PICTURE_PAR m_pDefaultPar;
+    static bool m_bInitedStatic;  // set by the first construction in the process
+
 private:
     static void ReadDefaults(PICTURE_PAR& into);
-
-    static PICTURE_PAR m_pDefaultPar;
-    static bool m_bInitedStatic;
 };

@@ -3,6 +3,7 @@
 #include <afxdllx.h>
 #include <gtest/gtest.h>
 
+#include "common/Startup.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -25,6 +26,12 @@ TEST(Startup, HostsFindTheInitFunctionByItsExactName) {
     InitFunction init = InitOf(library);
     ASSERT_NE(init, nullptr);
     init();  // one more link for the same module, which stays loaded
+}
+
+// A host built with the library's header links to the same entry through the import library.
+TEST(Startup, HostsCallTheInitFunctionThroughTheHeader) {
+    _InitDaxBaseDLL();
+    EXPECT_EQ(InitOf(GetModuleHandleW(L"DaxBase.dll")), &_InitDaxBaseDLL);
 }
 
 // A copy under another name is a second module: it attaches when loaded and detaches when

@@ -141,6 +141,13 @@ TEST(Shape, DefaultsOfANewShape) {
     EXPECT_EQ(0, s.IsAntiPath());
     EXPECT_TRUE(SameGuid(GUID{}, s.GetParentBaseID()));
     EXPECT_FALSE(SameGuid(GUID{}, s.GetBaseID()));
+    const tagMarkDataPar& mark = s.m_MarkData;
+    EXPECT_FALSE(mark.bFlag);
+    EXPECT_EQ(1, mark.nValue1);
+    EXPECT_EQ(0, mark.nValue2);
+    EXPECT_EQ(1, mark.nValue3);
+    EXPECT_TRUE(mark.vecPaths.empty() && mark.vecPaths2.empty());
+    EXPECT_EQ(0.0f, mark.rcRect.Width);
     TestShape other;
     EXPECT_FALSE(SameGuid(s.GetBaseID(), other.GetBaseID()));
     EXPECT_EQ(s.GetID() + 1, other.GetID());
@@ -230,6 +237,20 @@ TEST(Shape, RealShapeKinds) {
         const bool real = (kind >= 3 && kind <= 9) || (kind >= 11 && kind <= 16);
         EXPECT_EQ(real ? 1 : 0, s.IsRealShape()) << kind;
     }
+}
+
+TEST(Shape, FillOfTheBaseIsTheDefaultSet) {
+    TestShape s;
+    FILLED_PARS changed;
+    changed.bOutLine = 0;
+    changed.m_FillerParams[2].bEnable = 1;
+    s.FillShape(changed);  // the base keeps no fill to change
+    const FILLED_PARS fill = s.GetFillParam();
+    EXPECT_EQ(1, fill.bOutLine);
+    EXPECT_EQ(1, fill.bOutLineFirst);
+    EXPECT_EQ(0, fill.bKeepSeperate);
+    EXPECT_EQ(1, fill.m_FillerParams[0].bEnable);
+    EXPECT_EQ(0, fill.m_FillerParams[2].bEnable);
 }
 
 TEST(Shape, SaveShapeChildTakesTheParentsIdentity) {
