@@ -3,6 +3,7 @@
 
 #include "common/IniFile.h"
 #include "common/ProtectedText.h"
+#include "device/DrawParIni.h"
 #include "device/QrxParReader.h"
 #include "common/IniSetting.h"
 

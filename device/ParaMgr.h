@@ -18,8 +18,8 @@
 
 #include <vector>
 
-#include "device/DrawPar.h"
 #include "device/QrxPar.h"
+#include "drawing/DrawPar.h"
 #include "drawing/PenPar.h"
 
 class CIniFile;

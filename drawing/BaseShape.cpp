@@ -1,5 +1,6 @@
 #include "drawing/BaseShape.h"
 
+#include "drawing/BaseDoc.h"
 #include "drawing/MainWindow.h"
 
 #include <rpc.h>
@@ -78,7 +79,12 @@ bool CBaseShape::GetOutRectPath(std::vector<tagPathData>& paths) {
 int CBaseShape::SetSelectFlag(int nSelected, bool bUpdateDoc) {
     if (m_bArraySubset) return 0;
     m_bSelected = nSelected;
-    (void)bUpdateDoc;  // the document's selection list joins in with the document class
+    if (m_pDoc && bUpdateDoc) {
+        if (nSelected > 0)
+            m_pDoc->AddSelShape(this);
+        else
+            m_pDoc->DeleteSelShape(this);
+    }
     return 0;
 }
 

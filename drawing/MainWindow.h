@@ -4,11 +4,13 @@
 // frame's pixels per millimetre from the main window when it is the library's frame. The
 // editor's user-interface layer answers these; without a frame (no application, no main
 // window, one of another class, or no active document) the answers are the fall-backs below.
+// Documents ask which of their views is a drawing view, and have it repainted.
 // Call on the user-interface thread.
 #pragma once
 
 class CBaseDoc;
 class CBaseView;
+class CView;
 
 struct NewShapeContext {
     CBaseDoc* pDoc = nullptr;
@@ -22,3 +24,8 @@ NewShapeContext MainWindowNewShapeContext();
 
 // The drawing scale of a view: the frame's pixels per millimetre times the view's zoom.
 float MainWindowViewZoom(const CBaseView* view);
+
+// The drawing view that `view` is, or null when it is a view of another class.
+CBaseView* AsDrawingView(CView* view);
+// Invalidates the whole client area of the view, with erasing: it repaints later.
+void RepaintDrawingView(CBaseView* view);

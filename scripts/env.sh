@@ -7,6 +7,11 @@ DAX_PACKAGES=(cmake ninja-build g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-po
               fonts-wqy-microhei clang-format)
 # The peers that scripts/bench.sh measures against: headers only, seen through private folders.
 DAX_BENCH_PACKAGES=(libsimpleini-dev libcereal-dev libmsgpack-cxx-dev)
+# The independent writers that scripts/make-xls-fixtures.sh makes the workbook fixtures with. The
+# fixtures are committed, so a test run needs none of them.
+DAX_FIXTURE_PACKAGES=(python3-xlwt libreoffice-calc-nogui)
+# What scripts/fuzz-xls.sh takes the workbook streams out of the fixtures with, for its seeds.
+DAX_FUZZ_PACKAGES=(clang python3-olefile)
 
 # Installs whatever of the given packages is missing (Debian 12).
 dax_install() {

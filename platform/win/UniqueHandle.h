@@ -85,9 +85,20 @@ struct LocalMemoryTraits {
     static void Close(Handle h) { LocalFree(h); }
 };
 
+// COM interface pointers: released rather than closed.
+template <typename Interface>
+struct ComTraits {
+    using Handle = Interface*;
+    static Handle Invalid() { return nullptr; }
+    static void Close(Handle h) { h->Release(); }
+};
+
 using UniqueFile = UniqueHandle<FileHandleTraits>;
 using UniqueKernelHandle = UniqueHandle<KernelHandleTraits>;
 using UniqueFind = UniqueHandle<FindHandleTraits>;
 using UniqueRegKey = UniqueHandle<RegKeyTraits>;
 using UniqueStdFile = UniqueHandle<StdFileTraits>;
 using UniqueLocalMemory = UniqueHandle<LocalMemoryTraits>;
+
+template <typename Interface>
+using UniqueCom = UniqueHandle<ComTraits<Interface>>;

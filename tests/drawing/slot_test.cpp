@@ -4,24 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstring>
+#include "support/VirtualSlot.h"
 
 namespace {
-
-// Under the Itanium ABI that MinGW follows, a pointer to a virtual member function holds one
-// plus the byte offset of its slot.
-template <class F>
-std::ptrdiff_t SlotOf(F function) {
-    struct {
-        std::uintptr_t ptr;
-        std::ptrdiff_t adjust;
-    } raw;
-    static_assert(sizeof function == sizeof raw);
-    std::memcpy(&raw, &function, sizeof raw);
-    EXPECT_EQ(1u, raw.ptr & 1) << "not virtual";
-    return static_cast<std::ptrdiff_t>((raw.ptr - 1) / sizeof(void*));
-}
 
 // CObject's five (its destructor takes two slots) and SriBase's three come first.
 constexpr std::ptrdiff_t kFirstOwnSlot = 9;

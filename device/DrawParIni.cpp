@@ -1,6 +1,6 @@
 // [DRAWPAR]: one table serves reading and writing. The file's order of keys is its own (sorted);
 // the table keeps the order in which the values are read.
-#include "device/DrawPar.h"
+#include "device/DrawParIni.h"
 
 #include "common/IniSetting.h"
 

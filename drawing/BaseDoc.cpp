@@ -1,0 +1,78 @@
+#include "drawing/BaseDoc.h"
+
+#include "drawing/MainWindow.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNCREATE(CBaseDoc, CDocument)
+
+BEGIN_MESSAGE_MAP(CBaseDoc, CDocument)
+END_MESSAGE_MAP()
+
+CBaseDoc::CBaseDoc() = default;
+
+// The owned shapes go first: their destructors may still look at the document.
+CBaseDoc::~CBaseDoc() {
+    for (CBaseShape* shape : m_vecNewShapes) delete shape;
+    m_vecNewShapes.clear();
+    if (m_hModule) FreeLibrary(m_hModule);
+}
+
+void CBaseDoc::Serialize(CArchive& ar) {
+    if (ar.IsStoring()) {
+        m_ShapeList.Serialize(ar);
+        return;
+    }
+    // The same bytes as the list's own loading, but each element must be a shape: a stored
+    // object of any other class, or a null, is a damaged drawing.
+    const INT_PTR before = m_ShapeList.GetCount();
+    try {
+        for (DWORD_PTR n = ar.ReadCount(); n > 0; --n) {
+            CObject* object = ar.ReadObject(RUNTIME_CLASS(CBaseShape));
+            if (!object) AfxThrowArchiveException(CArchiveException::badClass, ar.m_strFileName);
+            m_ShapeList.AddTail(static_cast<CBaseShape*>(object));
+        }
+    } catch (...) {
+        // What this load read is ours to free, each object once: back references put one
+        // object into the list more than once.
+        std::vector<CBaseShape*> read;
+        while (m_ShapeList.GetCount() > before) read.push_back(m_ShapeList.RemoveTail());
+        std::sort(read.begin(), read.end());
+        read.erase(std::unique(read.begin(), read.end()), read.end());
+        for (CBaseShape* shape : read) delete shape;
+        throw;
+    }
+}
+
+BOOL CBaseDoc::OnNewDocument() { return TRUE; }
+
+BOOL CBaseDoc::OnOpenDocument(LPCTSTR) { return TRUE; }
+
+BOOL CBaseDoc::OnSaveDocument(LPCTSTR lpszPathName) { return CDocument::OnSaveDocument(lpszPathName); }
+
+void CBaseDoc::OnCloseDocument() { CDocument::OnCloseDocument(); }
+
+void CBaseDoc::OnIdle() {}
+
+void CBaseDoc::OnFileSave() { CDocument::OnFileSave(); }
+
+void CBaseDoc::OnFileSaveAs() { CDocument::OnFileSaveAs(); }
+
+void CBaseDoc::OnFileClose() { CDocument::OnFileClose(); }
+
+void CBaseDoc::AddNewShape(CBaseShape* shape) { m_vecNewShapes.push_back(shape); }
+
+void CBaseDoc::AddNewShapes(std::vector<CBaseShape*> shapes) {
+    m_vecNewShapes.insert(m_vecNewShapes.end(), shapes.begin(), shapes.end());
+}
+
+CBaseView* CBaseDoc::GetView() {
+    for (POSITION pos = GetFirstViewPosition(); pos;) {
+        if (CBaseView* view = AsDrawingView(GetNextView(pos))) return view;
+    }
+    return nullptr;
+}
+
+void CBaseDoc::FreshView() {
+    if (CBaseView* view = GetView()) RepaintDrawingView(view);
+}

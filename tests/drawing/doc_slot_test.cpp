@@ -1,0 +1,136 @@
+// The document's virtual operations keep their places: a host built against the library
+// calls them through their slots in the table of virtual functions.
+#include <DaxBase.h>
+
+#include <gtest/gtest.h>
+
+#include "support/VirtualSlot.h"
+
+TEST(DocSlots, DocumentOperationsComeFirst) {
+    EXPECT_EQ(3, SlotOf(&CObject::Serialize));
+    EXPECT_EQ(SlotOf(&CDocument::Serialize), SlotOf(&CBaseDoc::Serialize));
+    EXPECT_EQ(SlotOf(&CDocument::OnSaveDocument), SlotOf(&CBaseDoc::OnSaveDocument));
+    EXPECT_EQ(SlotOf(&CDocument::ReportSaveLoadException), SlotOf(&CBaseDoc::ReportSaveLoadException));
+}
+
+TEST(DocSlots, OwnOperationsInTheirFixedOrder) {
+    using D = CBaseDoc;
+    const std::ptrdiff_t first = SlotOf(&CDocument::ReportSaveLoadException) + 1;
+    struct Case {
+        int position;  // 1-based among the class's own virtual operations
+        std::ptrdiff_t slot;
+    };
+    const Case cases[] = {
+        {1, SlotOf(&D::AddNewShape)},
+        {2, SlotOf(&D::AddNewShapes)},
+        {3, SlotOf(&D::GetSelShapeIDArray)},
+        {4, SlotOf(&D::SetFill)},
+        {5, SlotOf(&D::DoFill)},
+        {6, SlotOf(&D::AddClipboardToShapeList)},
+        {7, SlotOf(&D::LoadVectors)},
+        {8, SlotOf(&D::ChangeText)},
+        {9, SlotOf(&D::GetView)},
+        {10, SlotOf(&D::ModifyShapeCap)},
+        {11, SlotOf(&D::FreshView)},
+        {12, SlotOf(&D::OnFileSave)},
+        {13, SlotOf(&D::OnFileSaveAs)},
+        {14, SlotOf(&D::OnFileClose)},
+        {15, SlotOf(&D::AddUndoItem)},
+        {16, SlotOf(&D::MoveObject)},
+        {17, SlotOf(&D::CheckAutoSave)},
+        {18, SlotOf(&D::CalculateBestPath)},
+        {19, SlotOf(&D::OnDelFillShape)},
+        {20, SlotOf(&D::OnFillShape)},
+        {21, SlotOf(&D::KeyInputMark)},
+        {22, SlotOf(&D::AfterSelect)},
+        {23, SlotOf(&D::ArrayShapeOfRectSelect)},
+        {24, SlotOf(&D::ClearSelectedFlag)},
+        {25, SlotOf(&D::CopyToClipboardShapeList)},
+        {26, SlotOf(&D::InvertSelectedShape)},
+        {27, SlotOf(&D::SetMarkMsgDlg)},
+        {28, SlotOf(&D::ArrayShapeofRectApplication)},
+        {29, SlotOf(&D::BuildGroupShape)},
+        {30, SlotOf(&D::IsAbleToRedo)},
+        {31, SlotOf(&D::IsAbleToUndo)},
+        {32, SlotOf(&D::GetWeighting)},
+        {33, SlotOf(&D::MoveShapeCenter)},
+        {34, SlotOf(&D::MoveUpSelectedShape)},
+        {35, SlotOf(&D::GetAllShapeRectF)},
+        {36, SlotOf(&D::GetSingleSelectedShape)},
+        {37, SlotOf(&D::CloneShape)},
+        {38, SlotOf(&D::HasSelectedShape)},
+        {39, SlotOf(&D::DeleteShape)},
+        {40, SlotOf(&D::IsDoAttachFont)},
+        {41, SlotOf(&D::DrawAllShape)},
+        {42, SlotOf(&D::SeekNearestShape)},
+        {45, SlotOf(&D::GetCircleProperty)},
+        {46, SlotOf(&D::GetDelayedTimer)},
+        {47, SlotOf(&D::SetBarCodeEnable)},
+        {53, SlotOf(&D::CalculateSelectRect)},
+        {54, SlotOf(&D::CombineShape)},
+        {55, SlotOf(&D::BuildGCode)},
+        {56, SlotOf(&D::BuildPltCode)},
+        {57, SlotOf(&D::GetEncoderDistance)},
+        {59, SlotOf(&D::GetPathFontPara)},
+        {60, SlotOf(&D::SetPathFontPara)},
+        {61, SlotOf(&D::GetPolygonProperty)},
+        {62, SlotOf(&D::GetSeletedRectf)},
+        {63, SlotOf(&D::GetSnapPointOfObj)},
+        {64, SlotOf(&D::IsInSelectRect)},
+        {65, SlotOf(&D::GetRectangleRound)},
+        {67, SlotOf(&D::GetArcDegree)},
+        {68, SlotOf(&D::SetArcDegree)},
+        {69, SlotOf(&D::SetRectangleRound)},
+        {70, SlotOf(&D::SetCircleProperty)},
+        {71, SlotOf(&D::RemoveShapeArray)},
+        {73, SlotOf(&D::ArrayShapeOfRect)},
+        {74, SlotOf(&D::ArrayShapeOfRectMirror)},
+        {75, SlotOf(&D::ConvertToCurve)},
+        {76, SlotOf(&D::GroupShape)},
+        {77, SlotOf(&D::ArrayShapeOfRound)},
+        {78, SlotOf(&D::SetDelayedTimer)},
+        {79, SlotOf(&D::SetEncoderDistance)},
+        {80, SlotOf(&D::RemoveShapeList)},
+        {81, SlotOf(&D::HasMoreOneLock)},
+        {82, SlotOf(&D::SetUnlockAllShape)},
+        {83, SlotOf(&D::SetLockShape)},
+        {84, SlotOf(&D::SetCaptionShape)},
+        {85, SlotOf(&D::SetPolygonProperty)},
+        {86, SlotOf(&D::UpdateRecored)},
+        {87, SlotOf(&D::GetShapeCenterPointf)},
+        {88, SlotOf(&D::Get9Pointf)},
+        {89, SlotOf(&D::Get9PointfRelative)},
+        {90, SlotOf(&D::GetOuter9Pointf)},
+        {91, SlotOf(&D::GetOuter9PointfRelative)},
+        {92, SlotOf(&D::GetShapeRectF)},
+        {93, SlotOf(&D::SetShapeRectF)},
+        {94, SlotOf(&D::HasShape)},
+        {95, SlotOf(&D::SelectWithPointInEdit)},
+        {96, SlotOf(&D::HasOnlyOneSelectedShape)},
+        {97, SlotOf(&D::SelectTheShape)},
+        {98, SlotOf(&D::SelectShape)},
+        {99, SlotOf(&D::SortPath)},
+        {100, SlotOf(&D::DeleteSelectedShape)},
+        {101, SlotOf(&D::SetShapePen)},
+        {102, SlotOf(&D::UnSelectedShape)},
+        {103, SlotOf(&D::UpdateViewForList)},
+        {104, SlotOf(&D::SlopeShape)},
+        {105, SlotOf(&D::ZoomShape)},
+        {106, SlotOf(&D::RotateShape)},
+        {107, SlotOf(&D::MoveShape)},
+        {108, SlotOf(&D::MirrorShape)},
+        {109, SlotOf(&D::SetStateShape)},
+        {110, SlotOf(&D::SetRoundFontPara)},
+        {111, SlotOf(&D::OnEditRedo)},
+        {112, SlotOf(&D::UnGroupShape)},
+        {113, SlotOf(&D::OnEditUndo)},
+        {114, SlotOf(&D::SelectRedoShape)},
+        {115, SlotOf(&D::SelectUndoShape)},
+        {116, SlotOf(&D::SetRoundFontNull)},
+        {117, SlotOf(&D::UpdateObjData)},
+        {118, SlotOf(&D::SnapObject)},
+        {120, SlotOf(&D::UpdateParData)},
+        {122, SlotOf(&D::UnCombineShape)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(first + c.position - 1, c.slot) << "position " << c.position;
+}
