@@ -1,3 +1,5 @@
+#include <afxres.h>
+
 #include "WindowFixture.h"
 
 namespace {
@@ -99,6 +101,56 @@ TEST(CCmdUI, DoUpdateAppliesTheAnswerToTheItemsWindow) {
     ui.m_pOther = &box;
     EXPECT_FALSE(ui.DoUpdate(&wnd, FALSE));
     EXPECT_TRUE(box.IsWindowEnabled());
+}
+
+enum : UINT { ID_DOC_ONLY = 1400, ID_TEMPLATE_ONLY = 1401 };
+
+class CRoutedDoc : public CDocument {
+public:
+    std::vector<std::wstring> log;
+
+protected:
+    afx_msg void OnDocOnly() { log.push_back(L"Doc"); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CRoutedDoc, CDocument)
+ON_COMMAND(ID_DOC_ONLY, OnDocOnly)
+END_MESSAGE_MAP()
+
+class CRoutedTemplate : public CMultiDocTemplate {
+public:
+    CRoutedTemplate() : CMultiDocTemplate(0, RUNTIME_CLASS(CDocument), nullptr, nullptr) {}
+    std::vector<std::wstring> log;
+
+protected:
+    afx_msg void OnTemplateOnly() { log.push_back(L"Template"); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CRoutedTemplate, CMultiDocTemplate)
+ON_COMMAND(ID_TEMPLATE_ONLY, OnTemplateOnly)
+END_MESSAGE_MAP()
+
+TEST(CommandRouting, ADocumentPassesWhatItDoesNotHandleToItsTemplate) {
+    CRoutedTemplate docTemplate;
+    auto* doc = new CRoutedDoc;
+    docTemplate.AddDocument(doc);
+    EXPECT_TRUE(doc->OnCmdMsg(ID_DOC_ONLY, CN_COMMAND, nullptr, nullptr));
+    EXPECT_TRUE(doc->OnCmdMsg(ID_TEMPLATE_ONLY, CN_COMMAND, nullptr, nullptr));
+    EXPECT_FALSE(doc->OnCmdMsg(ID_NOBODY, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ((std::vector<std::wstring>{L"Doc"}), doc->log);
+    EXPECT_EQ((std::vector<std::wstring>{L"Template"}), docTemplate.log);
+
+    // The File menu's commands are the document's own.
+    for (UINT id : {ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_CLOSE}) {
+        AFX_CMDHANDLERINFO info{};
+        EXPECT_TRUE(doc->OnCmdMsg(id, CN_COMMAND, nullptr, &info)) << id;
+        EXPECT_EQ(doc, info.pTarget);
+    }
+    // Closing an unmodified document through its command deletes it and leaves the template.
+    EXPECT_TRUE(doc->OnCmdMsg(ID_FILE_CLOSE, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(nullptr, docTemplate.GetFirstDocPosition());
 }
 
 }  // namespace
