@@ -73,13 +73,15 @@ TEST(CWinApp, RunOffersEachMessageToTheWindowChainThenTheApplication) {
     EXPECT_EQ(nullptr, frame.m_hWnd);
 }
 
+void CALLBACK QuitWithSeven(HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    PostQuitMessage(7);
+}
+
 TEST(CWinApp, IdleTimeRunsOnceAQueueEmptiesAndTheQuitCodeIsTheExitCode) {
     CTestApp app;
     // A timer message comes only once the queue is empty, so idle time has passed by then.
-    SetTimer(nullptr, 0, 1, [](HWND, UINT, UINT_PTR id, DWORD) {
-        KillTimer(nullptr, id);
-        PostQuitMessage(7);
-    });
+    SetTimer(nullptr, 0, 1, &QuitWithSeven);
     EXPECT_EQ(7, app.Run());
     // Count 0 updates commands and asks for more; count 1 cleans the temporary objects and
     // asks for no more until the next message.
