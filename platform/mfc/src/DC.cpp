@@ -31,58 +31,49 @@ BOOL CDC::DeleteDC() {
 
 BOOL CDC::CreateCompatibleDC(CDC* pDC) { return Attach(::CreateCompatibleDC(pDC ? pDC->m_hDC : nullptr)); }
 
+namespace {
+
+// The mapping and position calls hand back a value through a pointer: the previous one for the
+// setters, the current one for the getters.
+template <typename Value, typename Call>
+Value Returned(Call call) {
+    Value value;
+    call(&value);
+    return value;
+}
+
+}  // namespace
+
 CSize CDC::SetWindowExt(int cx, int cy) {
-    CSize old;
-    ::SetWindowExtEx(m_hDC, cx, cy, &old);
-    return old;
+    return Returned<CSize>([&](SIZE* old) { ::SetWindowExtEx(m_hDC, cx, cy, old); });
 }
-
 CSize CDC::SetViewportExt(int cx, int cy) {
-    CSize old;
-    ::SetViewportExtEx(m_hDC, cx, cy, &old);
-    return old;
+    return Returned<CSize>([&](SIZE* old) { ::SetViewportExtEx(m_hDC, cx, cy, old); });
 }
-
 CPoint CDC::SetWindowOrg(int x, int y) {
-    CPoint old;
-    ::SetWindowOrgEx(m_hDC, x, y, &old);
-    return old;
+    return Returned<CPoint>([&](POINT* old) { ::SetWindowOrgEx(m_hDC, x, y, old); });
 }
-
 CPoint CDC::SetViewportOrg(int x, int y) {
-    CPoint old;
-    ::SetViewportOrgEx(m_hDC, x, y, &old);
-    return old;
+    return Returned<CPoint>([&](POINT* old) { ::SetViewportOrgEx(m_hDC, x, y, old); });
 }
-
 CSize CDC::GetWindowExt() const {
-    CSize size;
-    ::GetWindowExtEx(m_hAttribDC, &size);
-    return size;
+    return Returned<CSize>([&](SIZE* size) { ::GetWindowExtEx(m_hAttribDC, size); });
 }
-
 CSize CDC::GetViewportExt() const {
-    CSize size;
-    ::GetViewportExtEx(m_hAttribDC, &size);
-    return size;
+    return Returned<CSize>([&](SIZE* size) { ::GetViewportExtEx(m_hAttribDC, size); });
 }
-
 CPoint CDC::GetWindowOrg() const {
-    CPoint point;
-    ::GetWindowOrgEx(m_hAttribDC, &point);
-    return point;
+    return Returned<CPoint>([&](POINT* point) { ::GetWindowOrgEx(m_hAttribDC, point); });
 }
-
 CPoint CDC::GetViewportOrg() const {
-    CPoint point;
-    ::GetViewportOrgEx(m_hAttribDC, &point);
-    return point;
+    return Returned<CPoint>([&](POINT* point) { ::GetViewportOrgEx(m_hAttribDC, point); });
 }
-
 CPoint CDC::MoveTo(int x, int y) {
-    CPoint old;
-    ::MoveToEx(m_hDC, x, y, &old);
-    return old;
+    return Returned<CPoint>([&](POINT* old) { ::MoveToEx(m_hDC, x, y, old); });
+}
+CSize CDC::GetTextExtent(LPCTSTR lpszString, int nCount) const {
+    return Returned<CSize>(
+        [&](SIZE* size) { ::GetTextExtentPoint32W(m_hAttribDC, lpszString, nCount, size); });
 }
 
 // An opaque empty text fills its rectangle with the background colour, without a brush.
@@ -108,12 +99,6 @@ void CDC::Draw3dRect(int x, int y, int cx, int cy, COLORREF clrTopLeft, COLORREF
     FillSolidRect(x, y, 1, cy - 1, clrTopLeft);
     FillSolidRect(x + cx - 1, y, 1, cy, clrBottomRight);
     FillSolidRect(x, y + cy - 1, cx, 1, clrBottomRight);
-}
-
-CSize CDC::GetTextExtent(LPCTSTR lpszString, int nCount) const {
-    CSize size;
-    ::GetTextExtentPoint32W(m_hAttribDC, lpszString, nCount, &size);
-    return size;
 }
 
 BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop) {

@@ -19,7 +19,7 @@ struct WndCreateHook {
                 wnd->PreSubclassWindow();
                 auto old = reinterpret_cast<WNDPROC>(
                     SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc)));
-                if (old != &AfxWndProc) wnd->m_pfnSuper = old;
+                wnd->m_pfnSuper = old != &AfxWndProc ? old : nullptr;
             }
         }
         return CallNextHookEx(nullptr, code, wParam, lParam);

@@ -49,7 +49,7 @@ BOOL CWnd::SubclassWindow(HWND hWnd) {
     PreSubclassWindow();
     auto old = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc)));
-    if (old != &AfxWndProc) m_pfnSuper = old;
+    m_pfnSuper = old != &AfxWndProc ? old : nullptr;
     return TRUE;
 }
 

@@ -79,6 +79,7 @@ LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) 
     // The handler may have let the window go already (Detach, UnsubclassWindow).
     if (nMsg == WM_NCDESTROY && CWnd::FromHandlePermanent(hWnd) == wnd) {
         EndWindow(*wnd, super);
+        wnd->m_pfnSuper = nullptr;  // the object may be created again, with another window
         try {
             wnd->PostNcDestroy();
         } catch (...) {
