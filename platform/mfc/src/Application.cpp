@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-IMPLEMENT_DYNAMIC(CWinApp, CObject)
+IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
 
 namespace {
 
@@ -42,6 +42,8 @@ int CWinApp::DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT) {
 }
 
 CWinApp* AFXAPI AfxGetApp() { return g_app.load(); }
+
+CWinThread* AFXAPI AfxGetThread() { return AfxGetApp(); }
 
 CWnd* AFXAPI AfxGetMainWnd() {
     CWinApp* app = AfxGetApp();

@@ -1,10 +1,18 @@
+#include <afxres.h>
 #include <afxwin.h>
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
-// Routing of the File menu's commands to these handlers comes with the window classes.
 BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
+ON_COMMAND(ID_FILE_CLOSE, OnFileClose)
+ON_COMMAND(ID_FILE_SAVE, OnFileSave)
+ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
 END_MESSAGE_MAP()
+
+BOOL CDocument::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+    if (CCmdTarget::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+    return m_pDocTemplate && m_pDocTemplate->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
 
 CDocument::~CDocument() {
     if (m_pDocTemplate) m_pDocTemplate->RemoveDocument(this);

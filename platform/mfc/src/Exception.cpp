@@ -10,6 +10,7 @@ IMPLEMENT_DYNAMIC(CSimpleException, CException)
 IMPLEMENT_DYNAMIC(CMemoryException, CSimpleException)
 IMPLEMENT_DYNAMIC(CNotSupportedException, CSimpleException)
 IMPLEMENT_DYNAMIC(CInvalidArgException, CSimpleException)
+IMPLEMENT_DYNAMIC(CResourceException, CSimpleException)
 
 BOOL daxmfc::CopyMessage(LPCWSTR text, LPWSTR out, UINT nMax) {
     if (!out || nMax == 0) return FALSE;
@@ -54,6 +55,7 @@ BOOL CSimpleException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT p
 LPCTSTR CMemoryException::Description() const { return L"Out of memory."; }
 LPCTSTR CNotSupportedException::Description() const { return L"The operation is not supported."; }
 LPCTSTR CInvalidArgException::Description() const { return L"An argument was not valid."; }
+LPCTSTR CResourceException::Description() const { return L"A Windows resource could not be created."; }
 
 // Thrown when memory has run out, so it must not need any: one object, never deleted.
 void AFXAPI AfxThrowMemoryException() {
@@ -63,3 +65,4 @@ void AFXAPI AfxThrowMemoryException() {
 
 void AFXAPI AfxThrowNotSupportedException() { throw new CNotSupportedException; }
 void AFXAPI AfxThrowInvalidArgException() { throw new CInvalidArgException; }
+void AFXAPI AfxThrowResourceException() { throw new CResourceException; }

@@ -8,7 +8,8 @@
 // Saving never damages the file that was there: OnSaveDocument archives into a temporary file
 // beside the target and puts it in the target's place only once the archive is complete. A
 // failed save or open shows why through ReportSaveLoadException (a message box; override it to
-// report elsewhere) and returns FALSE. The file dialog of Save As comes with the window classes:
+// report elsewhere) and returns FALSE. Commands routed to a document go to its own map, then
+// to its template's. The file dialog of Save As comes with the window classes:
 // until then DoSave without a path name (Save As, or a document that has none yet, or whose file
 // is read-only) returns FALSE and changes nothing. Views come with the window classes too, so
 // the view list is empty. Call from the user-interface thread.
@@ -80,6 +81,9 @@ public:
     virtual BOOL DoFileSave();
     // Asks the user whether to save a modified document: TRUE to go on closing, FALSE to stay.
     virtual BOOL SaveModified();
+    // The document's own map, then its template's.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
     // Tells the user why lpszPathName could not be opened or saved: the exception's own text
     // when it has one, else the text of nIDPDefault.
     virtual void ReportSaveLoadException(LPCTSTR lpszPathName, CException* e, BOOL bSaving, UINT nIDPDefault);
@@ -87,7 +91,8 @@ public:
     BOOL m_bAutoDelete = TRUE;
 
 protected:
-    // The File menu's commands: DoFileSave; DoSave(nullptr); SaveModified, then OnCloseDocument.
+    // The File menu's commands (ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_CLOSE): DoFileSave;
+    // DoSave(nullptr); SaveModified, then OnCloseDocument.
     afx_msg void OnFileSave();
     afx_msg void OnFileSaveAs();
     afx_msg void OnFileClose();

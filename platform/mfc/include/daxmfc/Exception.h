@@ -74,6 +74,17 @@ protected:
     LPCTSTR Description() const override;
 };
 
+// A Windows resource (a window, a device context, a GDI object) could not be had.
+class DAXMFC_API CResourceException : public CSimpleException {
+    DECLARE_DYNAMIC(CResourceException)
+public:
+    CResourceException() = default;
+    explicit CResourceException(BOOL bAutoDelete) : CSimpleException(bAutoDelete) {}
+
+protected:
+    LPCTSTR Description() const override;
+};
+
 // A failed file operation: what went wrong (m_cause), the system's error code (m_lOsError, -1
 // when there is none) and the file concerned.
 class DAXMFC_API CFileException : public CException {
@@ -116,5 +127,6 @@ public:
 [[noreturn]] DAXMFC_API void AFXAPI AfxThrowMemoryException();
 [[noreturn]] DAXMFC_API void AFXAPI AfxThrowNotSupportedException();
 [[noreturn]] DAXMFC_API void AFXAPI AfxThrowInvalidArgException();
+[[noreturn]] DAXMFC_API void AFXAPI AfxThrowResourceException();
 [[noreturn]] DAXMFC_API void AFXAPI AfxThrowFileException(int cause, LONG lOsError = -1,
                                                           LPCTSTR lpszFileName = nullptr);

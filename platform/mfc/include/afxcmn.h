@@ -1,0 +1,5 @@
+// The common controls of the MFC layer: image lists.
+#pragma once
+
+#include "afxwin.h"
+#include "daxmfc/ImageList.h"

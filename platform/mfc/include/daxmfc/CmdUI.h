@@ -1,0 +1,45 @@
+// CCmdUI: asks a command's update handler whether the command is enabled, checked or named,
+// and applies the answer to the user-interface item that issues the command.
+//
+//   CCmdUI state;                      // for a button with the command's id
+//   state.m_nID = ID_FILE_SAVE;
+//   state.m_pOther = &button;
+//   state.DoUpdate(frame, TRUE);       // the frame's ON_UPDATE_COMMAND_UI handler decides
+//
+// The item is a window (m_pOther): a button takes Enable, SetCheck and SetText, any other
+// window Enable and SetText. Without an item the calls only record that the handler answered.
+// Use on the thread that owns the item.
+#pragma once
+
+#include "afxmfcapi.h"
+#include "daxmfc/CmdTarget.h"
+
+class CWnd;
+
+class DAXMFC_API CCmdUI {
+public:
+    CCmdUI() = default;
+    virtual ~CCmdUI() = default;
+    CCmdUI(const CCmdUI&) = delete;
+    CCmdUI& operator=(const CCmdUI&) = delete;
+
+    virtual void Enable(BOOL bOn = TRUE);
+    // 0 unchecked, 1 checked, 2 indeterminate.
+    virtual void SetCheck(int nCheck = 1);
+    virtual void SetRadio(BOOL bOn = TRUE);
+    virtual void SetText(LPCTSTR lpszText);
+    // The handler passes the question on to the next target of the route.
+    void ContinueRouting() { m_bContinueRouting = TRUE; }
+
+    // Asks pTarget's route for the command's state. With bDisableIfNoHndler, a command that
+    // has no update handler is enabled exactly when some target handles the command itself.
+    // TRUE when an update handler answered.
+    BOOL DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
+
+    UINT m_nID = 0;
+    UINT m_nIndex = 0;
+    UINT m_nIndexMax = 0;
+    CWnd* m_pOther = nullptr;  // not owned
+    BOOL m_bEnableChanged = FALSE;
+    BOOL m_bContinueRouting = FALSE;
+};

@@ -1,0 +1,100 @@
+// CWinThread and CWinApp: the user-interface thread's message loop and the application object.
+//
+// One application object serves the whole process: it lives in the layer's DLL, so the host
+// and the library see the same one. Its constructor makes it current and its destructor ends
+// that. The host declares one (`theApp`) and lets AfxWinMain run it: InitInstance, then Run
+// until WM_QUIT, then ExitInstance. Run pumps messages, offering each first to
+// PreTranslateMessage (the window it is for and that window's parents, then the main window),
+// and calls OnIdle when the queue is empty; idle time also deletes the thread's temporary
+// objects. Call these from the thread that runs the user interface.
+#pragma once
+
+#include "afxmfcapi.h"
+#include "afxstr.h"
+#include "daxmfc/CmdTarget.h"
+
+class CException;
+class CWnd;
+
+class DAXMFC_API CWinThread : public CCmdTarget {
+    DECLARE_DYNAMIC(CWinThread)
+public:
+    CWinThread() = default;
+
+    virtual BOOL InitInstance() { return TRUE; }
+    // Pumps messages until WM_QUIT; returns ExitInstance's result.
+    virtual int Run();
+    // Gets and dispatches one message; FALSE on WM_QUIT.
+    virtual BOOL PumpMessage();
+    // TRUE when the message was handled and must not be dispatched.
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
+    // lCount counts the calls since the last message: 0 updates the main window's commands
+    // (WM_IDLEUPDATECMDUI), 1 deletes temporary objects. TRUE asks for more idle time.
+    virtual BOOL OnIdle(LONG lCount);
+    // Whether a message ends idle time: a mouse move that did not move does not.
+    virtual BOOL IsIdleMessage(MSG* pMsg);
+    // The exit code: the WM_QUIT's wParam.
+    virtual int ExitInstance();
+    // Reports a CException* that a window procedure caught (ReportError) and returns the
+    // message's result: -1 for WM_CREATE, else 0. The caller deletes the exception.
+    virtual LRESULT ProcessWndProcException(CException* e, const MSG* pMsg);
+
+    CWnd* m_pMainWnd = nullptr;  // not owned
+    MSG m_msgCur{};
+
+private:
+    POINT m_ptCursorLast{-1, -1};
+    UINT m_nMsgLast = 0;
+};
+
+class DAXMFC_API CWinApp : public CWinThread {
+    DECLARE_DYNAMIC(CWinApp)
+public:
+    // Without a name the executable's file name, without its extension, is the name.
+    explicit CWinApp(LPCTSTR lpszAppName = nullptr);
+    ~CWinApp() override;
+
+    virtual BOOL InitApplication() { return TRUE; }
+    // Shows a message box captioned with the application's name, owned by the thread's
+    // active window; returns the button pressed (0 when no box could be shown).
+    virtual int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt);
+
+    LPCTSTR m_pszAppName = nullptr;  // owned by the object
+    LPCTSTR m_pszExeName = nullptr;  // owned by the object
+    HINSTANCE m_hInstance = nullptr;
+    LPTSTR m_lpCmdLine = nullptr;  // set by AfxWinInit, not owned
+    int m_nCmdShow = SW_SHOWNORMAL;
+
+private:
+    CString m_appName;
+    CString m_exeName;
+};
+
+// Posted to the main window at idle, so that frames can bring their command items up to date.
+#define WM_IDLEUPDATECMDUI 0x0363
+
+// The current application object; null before one is constructed and after it is destroyed.
+DAXMFC_API CWinApp* AFXAPI AfxGetApp();
+// The user-interface thread object: the application object.
+DAXMFC_API CWinThread* AFXAPI AfxGetThread();
+DAXMFC_API CWnd* AFXAPI AfxGetMainWnd();
+// The executable's instance unless an application object names another one.
+DAXMFC_API HINSTANCE AFXAPI AfxGetInstanceHandle();
+// Where resources are looked up first; the executable unless set.
+DAXMFC_API HINSTANCE AFXAPI AfxGetResourceHandle();
+DAXMFC_API void AFXAPI AfxSetResourceHandle(HINSTANCE hInstResource);
+
+// Through the application object when there is one, else a box captioned with the executable's
+// name. Returns the button pressed.
+DAXMFC_API int AFXAPI AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
+// What a window procedure does with a caught CException* when there is no thread object.
+DAXMFC_API LRESULT AFXAPI AfxProcessWndProcException(CException* e, const MSG* pMsg);
+
+// Gives the application object its instance, command line and show state.
+DAXMFC_API BOOL AFXAPI AfxWinInit(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine,
+                                  int nCmdShow);
+// The body of WinMain: AfxWinInit, InitApplication, InitInstance, Run (or, when InitInstance
+// fails, destroys the main window and returns ExitInstance's code). -1 without an application
+// or when InitApplication fails. The DaxMfcEntry library supplies a WinMain that calls it.
+DAXMFC_API int AFXAPI AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine,
+                                 int nCmdShow);

@@ -1,0 +1,34 @@
+// What the window layer keeps for each thread: the handle maps, the message being handled
+// and the window being created.
+#pragma once
+
+#include <windows.h>
+
+#include "HandleMap.h"
+
+class CDC;
+class CGdiObject;
+class CWnd;
+
+namespace daxmfc {
+
+struct ThreadState {
+    ThreadState();
+    ~ThreadState();
+    ThreadState(const ThreadState&) = delete;
+    ThreadState& operator=(const ThreadState&) = delete;
+
+    HandleMap<CWnd, HWND> windows;
+    HandleMap<CDC, HDC> dcs;
+    HandleMap<CGdiObject, HGDIOBJ> gdiObjects;
+    int tempMapLocks = 0;
+
+    MSG lastSentMsg{};         // the message the layer's window procedure is handling
+    CWnd* creating = nullptr;  // the object that the next window created on this thread joins
+    HHOOK createHook = nullptr;
+};
+
+// The calling thread's state, made on first use and destroyed when the thread ends.
+ThreadState& CurrentThread();
+
+}  // namespace daxmfc
