@@ -6,7 +6,7 @@ DAX_PACKAGES=(cmake ninja-build g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-po
               xvfb xauth googletest libodbc2 libsqliteodbc sqlite3 socat fonts-wine fonts-liberation
               fonts-wqy-microhei clang-format)
 # The peers that scripts/bench.sh measures against: headers only, seen through private folders.
-DAX_BENCH_PACKAGES=(libsimpleini-dev libcereal-dev)
+DAX_BENCH_PACKAGES=(libsimpleini-dev libcereal-dev libmsgpack-cxx-dev)
 
 # Installs whatever of the given packages is missing (Debian 12).
 dax_install() {

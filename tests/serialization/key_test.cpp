@@ -1,25 +1,12 @@
 // Field names become the keys that stored records carry: both key functions, bit for bit.
 #include "RecordFixture.h"
+#include "support/ReferenceKeys.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
 namespace {
-
-// The CRC key as its definition reads: each byte sign-extended to 32 bits and shifted in one
-// bit at a time. Written apart from the library's table-driven form.
-std::uint32_t BitwiseCrc(const std::string& name) {
-    std::uint32_t reg = 0xFFFFFFFF;
-    for (char c : name) {
-        std::uint32_t d = static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<signed char>(c)));
-        for (int i = 0; i < 32; ++i) {
-            reg = ((reg ^ d) & 0x80000000u) ? (reg << 1) ^ 0x04C11DB7u : reg << 1;
-            d <<= 1;
-        }
-    }
-    return reg;
-}
 
 unsigned long KeyOf(const std::string& name, bool keyMode) {
     TestRecord probe;

@@ -1,0 +1,24 @@
+// The questions that shapes ask the editor's windows.
+//
+// A new shape takes the active document, that document's view and default pen, and the
+// frame's pixels per millimetre from the main window when it is the library's frame. The
+// editor's user-interface layer answers these; without a frame (no application, no main
+// window, one of another class, or no active document) the answers are the fall-backs below.
+// Call on the user-interface thread.
+#pragma once
+
+class CBaseDoc;
+class CBaseView;
+
+struct NewShapeContext {
+    CBaseDoc* pDoc = nullptr;
+    CBaseView* pView = nullptr;
+    unsigned char cPen = 0;
+    float fZoom = 1.0f;
+};
+
+// What a shape made now takes: the active document's, or the fall-back above.
+NewShapeContext MainWindowNewShapeContext();
+
+// The drawing scale of a view: the frame's pixels per millimetre times the view's zoom.
+float MainWindowViewZoom(const CBaseView* view);

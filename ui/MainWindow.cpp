@@ -1,0 +1,8 @@
+// The editor's windows answer a shape's questions. The main frame and the drawing view answer
+// them once they exist; until then there is no frame to ask, and every shape takes what the
+// library promises for that case: pen 0, no document, no view, scale 1.
+#include "drawing/MainWindow.h"
+
+NewShapeContext MainWindowNewShapeContext() { return {}; }
+
+float MainWindowViewZoom(const CBaseView*) { return 1.0f; }
