@@ -29,3 +29,9 @@
 #include "drawing/ShapeKind.h"
 #include "drawing/TextRecords.h"
 #include "drawing/VarAdv.h"
+
+#include "vartext/TextDatePar.h"
+#include "vartext/TextElement.h"
+#include "vartext/TextFixedPar.h"
+#include "vartext/TextTimePar.h"
+#include "vartext/VarTextPar.h"
