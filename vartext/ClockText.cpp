@@ -84,6 +84,12 @@ LocalDay LocalDayOf(const std::tm& moment) {
                         moment.tm_min, moment.tm_sec);
 }
 
+LocalDay LocalNow() {
+    std::tm local{};
+    CTime::GetCurrentTime().GetLocalTm(&local);
+    return LocalDayOf(local);
+}
+
 LocalDay ShiftDay(const LocalDay& now, int unitCode, int offset) {
     if (offset == 0) return now;
     switch (static_cast<DateOffsetUnit>(unitCode)) {

@@ -42,6 +42,8 @@ struct LocalDay {
 };
 
 LocalDay LocalDayOf(const std::tm& moment);
+// The clock, read once: the one function here that is not pure.
+LocalDay LocalNow();
 LocalDay MakeLocalDay(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
 // The moment shifted as a date element shifts it: whole years or months land at midnight, with

@@ -7,12 +7,6 @@
 
 namespace {
 
-LocalDay Now() {
-    std::tm local{};
-    CTime::GetCurrentTime().GetLocalTm(&local);
-    return LocalDayOf(local);
-}
-
 // The label of each part in the description, and the format of its untranslated value.
 struct DescriptionRow {
     const wchar_t* label;
@@ -28,7 +22,7 @@ constexpr DescriptionRow kDescriptions[kDatePartCount] = {
 
 }  // namespace
 
-TEXT_DATE_PAR::TEXT_DATE_PAR() : m_nLastDay(Now().day) {}
+TEXT_DATE_PAR::TEXT_DATE_PAR() : m_nLastDay(LocalNow().day) {}
 
 TEXT_DATE_PAR& TEXT_DATE_PAR::operator=(const TEXT_DATE_PAR& other) {
     if (this != &other) Copy(other);
@@ -63,16 +57,12 @@ void TEXT_DATE_PAR::Copy(const TEXT_DATE_PAR& other) {
     m_vUserWeek = other.m_vUserWeek;
 }
 
-TEXT_ELEMENT* TEXT_DATE_PAR::Clone() {
-    auto* clone = new TEXT_DATE_PAR;
-    clone->Copy(*this);
-    return clone;
-}
+TEXT_ELEMENT* TEXT_DATE_PAR::Clone() { return CloneOf(*this); }
 
 CTime TEXT_DATE_PAR::GetCurDay() {
     const CTime now = CTime::GetCurrentTime();
     if (m_nOffset == 0) return now;
-    const LocalDay day = ShiftDay(Now(), m_nDateOffsetType, m_nOffset);
+    const LocalDay day = ShiftDay(LocalNow(), m_nDateOffsetType, m_nOffset);
     try {
         return CTime(day.year, day.month, day.day, day.hour, day.minute, day.second);
     } catch (CException* e) {
@@ -82,7 +72,7 @@ CTime TEXT_DATE_PAR::GetCurDay() {
 }
 
 CString TEXT_DATE_PAR::GetText() {
-    const LocalDay day = ShiftDay(Now(), m_nDateOffsetType, m_nOffset);
+    const LocalDay day = ShiftDay(LocalNow(), m_nDateOffsetType, m_nOffset);
     CString text = FormatDatePart(day, m_nDateType, m_bLeadZero == 0);
     const std::vector<std::wstring>* table = nullptr;
     switch (static_cast<DatePart>(m_nDateType)) {
@@ -114,7 +104,7 @@ CString TEXT_DATE_PAR::GetDescription() {
     CString description = lang.GetString(L"IDC_RD_DATE") + L":";
     if (m_nDateType < 0 || m_nDateType >= kDatePartCount) return description;
     const DescriptionRow& row = kDescriptions[m_nDateType];
-    const LocalDay day = ShiftDay(Now(), m_nDateOffsetType, m_nOffset);
+    const LocalDay day = ShiftDay(LocalNow(), m_nDateOffsetType, m_nOffset);
     CString value;
     value.Format(row.format, DatePartValue(day, m_nDateType));
     // Language texts are values: a "%" in a translation shows as it stands.
@@ -133,4 +123,4 @@ CString TEXT_DATE_PAR::TranslateUserDate(const std::vector<std::wstring>& entrie
     return value;
 }
 
-void TEXT_DATE_PAR::SetLastDay() { m_nLastDay = Now().day; }
+void TEXT_DATE_PAR::SetLastDay() { m_nLastDay = LocalNow().day; }

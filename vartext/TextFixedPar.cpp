@@ -23,11 +23,7 @@ void TEXT_FIXED_PAR::Copy(const TEXT_FIXED_PAR& other) {
     m_wstrTEXTTEXTPARText = other.m_wstrTEXTTEXTPARText;
 }
 
-TEXT_ELEMENT* TEXT_FIXED_PAR::Clone() {
-    auto* clone = new TEXT_FIXED_PAR;
-    clone->Copy(*this);
-    return clone;
-}
+TEXT_ELEMENT* TEXT_FIXED_PAR::Clone() { return CloneOf(*this); }
 
 CString TEXT_FIXED_PAR::LoginName() {
     CString name = MainWindowLoginUserName();

@@ -5,17 +5,11 @@
 
 namespace {
 
-LocalDay Now() {
-    std::tm local{};
-    CTime::GetCurrentTime().GetLocalTm(&local);
-    return LocalDayOf(local);
-}
-
 int SecondOfDay(const LocalDay& t) { return t.hour * 3600 + t.minute * 60 + t.second; }
 
 }  // namespace
 
-TEXT_TIME_PAR::TEXT_TIME_PAR() : m_nLastHour(Now().hour) {}
+TEXT_TIME_PAR::TEXT_TIME_PAR() : m_nLastHour(LocalNow().hour) {}
 
 TEXT_TIME_PAR& TEXT_TIME_PAR::operator=(const TEXT_TIME_PAR& other) {
     if (this != &other) Copy(other);
@@ -46,14 +40,10 @@ void TEXT_TIME_PAR::Copy(const TEXT_TIME_PAR& other) {
     vDefineChar = other.vDefineChar;
 }
 
-TEXT_ELEMENT* TEXT_TIME_PAR::Clone() {
-    auto* clone = new TEXT_TIME_PAR;
-    clone->Copy(*this);
-    return clone;
-}
+TEXT_ELEMENT* TEXT_TIME_PAR::Clone() { return CloneOf(*this); }
 
 CString TEXT_TIME_PAR::GetText() {
-    const LocalDay now = Now();
+    const LocalDay now = LocalNow();
     switch (static_cast<TimePart>(m_nTimeType)) {
         case TimePart::Hour24:
         case TimePart::Hour12:
@@ -72,7 +62,7 @@ CString TEXT_TIME_PAR::GetText() {
 }
 
 CString TEXT_TIME_PAR::GetDescription() {
-    const LocalDay now = Now();
+    const LocalDay now = LocalNow();
     CString value;
     switch (static_cast<TimePart>(m_nTimeType)) {
         case TimePart::Hour24:
