@@ -39,3 +39,9 @@
 #include "device/DevPar.h"
 #include "device/ParaMgr.h"
 #include "device/QrxPar.h"
+
+#include "vartext/TextDatePar.h"
+#include "vartext/TextElement.h"
+#include "vartext/TextFixedPar.h"
+#include "vartext/TextTimePar.h"
+#include "vartext/VarTextPar.h"

@@ -1,12 +1,14 @@
-// The questions that shapes ask the editor's windows.
+// The questions that shapes, documents and text elements ask the editor's windows.
 //
 // A new shape takes the active document, that document's view and default pen, and the
-// frame's pixels per millimetre from the main window when it is the library's frame. The
-// editor's user-interface layer answers these; without a frame (no application, no main
-// window, one of another class, or no active document) the answers are the fall-backs below.
-// Documents ask which of their views is a drawing view, and have it repainted.
-// Call on the user-interface thread.
+// frame's pixels per millimetre from the main window when it is the library's frame; a fixed
+// text element takes the login user's name. The editor's user-interface layer answers these;
+// without a frame (no application, no main window, one of another class, or no active
+// document) the answers are the fall-backs below. Documents ask which of their views is a
+// drawing view, and have it repainted. Call on the user-interface thread.
 #pragma once
+
+#include <afx.h>
 
 class CBaseDoc;
 class CBaseView;
@@ -29,3 +31,5 @@ float MainWindowViewZoom(const CBaseView* view);
 CBaseView* AsDrawingView(CView* view);
 // Invalidates the whole client area of the view, with erasing: it repaints later.
 void RepaintDrawingView(CBaseView* view);
+// The name of the user logged in to the frame, asked anew on every call; empty without a frame.
+CString MainWindowLoginUserName();
