@@ -29,3 +29,6 @@
 #include "drawing/ShapeKind.h"
 #include "drawing/TextRecords.h"
 #include "drawing/VarAdv.h"
+
+#include "vartext/TextCarVinPar.h"
+#include "vartext/TextSnPar.h"
