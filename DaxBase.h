@@ -31,4 +31,9 @@
 #include "drawing/VarAdv.h"
 
 #include "vartext/TextCarVinPar.h"
+#include "vartext/TextDatePar.h"
+#include "vartext/TextElement.h"
+#include "vartext/TextFixedPar.h"
 #include "vartext/TextSnPar.h"
+#include "vartext/TextTimePar.h"
+#include "vartext/VarTextPar.h"

@@ -1,11 +1,13 @@
-// The questions that shapes ask the editor's windows.
+// The questions that shapes, documents and text elements ask the editor's windows.
 //
 // A new shape takes the active document, that document's view and default pen, and the
-// frame's pixels per millimetre from the main window when it is the library's frame. The
-// editor's user-interface layer answers these; without a frame (no application, no main
-// window, one of another class, or no active document) the answers are the fall-backs below.
-// Call on the user-interface thread.
+// frame's pixels per millimetre from the main window when it is the library's frame; a fixed
+// text element takes the login user's name. The editor's user-interface layer answers these;
+// without a frame (no application, no main window, one of another class, or no active
+// document) the answers are the fall-backs below. Call on the user-interface thread.
 #pragma once
+
+#include <afx.h>
 
 class CBaseDoc;
 class CBaseView;
@@ -22,3 +24,6 @@ NewShapeContext MainWindowNewShapeContext();
 
 // The drawing scale of a view: the frame's pixels per millimetre times the view's zoom.
 float MainWindowViewZoom(const CBaseView* view);
+
+// The name of the user logged in to the frame, asked anew on every call; empty without a frame.
+CString MainWindowLoginUserName();

@@ -1,8 +1,10 @@
 // The editor's windows answer a shape's questions. The main frame and the drawing view answer
 // them once they exist; until then there is no frame to ask, and every shape takes what the
-// library promises for that case: pen 0, no document, no view, scale 1.
+// library promises for that case: pen 0, no document, no view, scale 1, and no login name.
 #include "drawing/MainWindow.h"
 
 NewShapeContext MainWindowNewShapeContext() { return {}; }
 
 float MainWindowViewZoom(const CBaseView*) { return 1.0f; }
+
+CString MainWindowLoginUserName() { return CString(); }

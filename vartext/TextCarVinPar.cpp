@@ -64,7 +64,7 @@ void TEXT_CARVIN_PAR::Copy(const TEXT_CARVIN_PAR& other) {
     std::copy(std::begin(other.m_szDigitBase), std::end(other.m_szDigitBase), m_szDigitBase);
 }
 
-TEXT_ELEMENT* TEXT_CARVIN_PAR::Clone() { return new TEXT_CARVIN_PAR(*this); }
+TEXT_ELEMENT* TEXT_CARVIN_PAR::Clone() { return CloneOf(*this); }
 
 CounterFields TEXT_CARVIN_PAR::Fields() {
     return {*this,

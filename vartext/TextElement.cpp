@@ -33,11 +33,7 @@ void TEXT_ELEMENT::Copy(const TEXT_ELEMENT& other) {
     m_varAdvPara = other.m_varAdvPara;
 }
 
-TEXT_ELEMENT* TEXT_ELEMENT::Clone() {
-    auto* clone = new TEXT_ELEMENT;
-    clone->Copy(*this);
-    return clone;
-}
+TEXT_ELEMENT* TEXT_ELEMENT::Clone() { return CloneOf(*this); }
 
 CString TEXT_ELEMENT::GetText() { return CString(); }
 

@@ -74,6 +74,16 @@ public:
 
     bool IsKind(TextElementKind kind) const { return m_nElementType == static_cast<int>(kind); }
 
+protected:
+    // What every kind's Clone does: a new element of its class, filled by its typed Copy.
+    template <class Kind>
+    static TEXT_ELEMENT* CloneOf(const Kind& element) {
+        auto* clone = new Kind;
+        clone->Copy(element);
+        return clone;
+    }
+
+public:
     std::vector<CString> m_vSentString;  // not stored
     int m_nElementType = 0;
     int m_bLeadZero = 1;  // nonzero: number kinds suppress leading zeros; 0: they pad

@@ -67,7 +67,7 @@ void TEXT_SN_PAR::Copy(const TEXT_SN_PAR& other) {
     std::copy(std::begin(other.m_szDigitBase), std::end(other.m_szDigitBase), m_szDigitBase);
 }
 
-TEXT_ELEMENT* TEXT_SN_PAR::Clone() { return new TEXT_SN_PAR(*this); }
+TEXT_ELEMENT* TEXT_SN_PAR::Clone() { return CloneOf(*this); }
 
 CounterFields TEXT_SN_PAR::Fields() {
     return {*this,

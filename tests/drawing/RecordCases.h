@@ -4,6 +4,8 @@
 
 #include "serialization/RecordFixture.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -101,6 +103,33 @@ public:
 private:
     RecordCase m_case;
 };
+
+// The stored form of a new record, in both key modes.
+inline void ExpectDefaultsStored(const RecordCase& c) {
+    for (bool mode : {true, false}) {
+        auto record = c.make();
+        if (c.beforeUse) c.beforeUse(*record, mode);
+        EXPECT_EQ(c.Expected(mode, false), Save(*record, mode)) << "key mode " << mode;
+    }
+}
+
+// A record with every row changed stores the changed values and reads back to the same bytes.
+inline void ExpectChangedFieldsRoundTrip(const RecordCase& c) {
+    for (bool mode : {true, false}) {
+        auto record = c.make();
+        for (const auto& row : c.rows) row.change(*record);
+        if (c.beforeUse) c.beforeUse(*record, mode);
+        const std::string stored = Save(*record, mode);
+        ASSERT_EQ(c.Expected(mode, true), stored) << "key mode " << mode;
+
+        auto back = c.make();
+        if (c.beforeUse) c.beforeUse(*back, mode);
+        ASSERT_EQ(SRI_OK, Read(*back, mode, stored));
+        if (c.afterRead) c.afterRead(*back);
+        if (c.beforeUse) c.beforeUse(*back, mode);
+        EXPECT_EQ(stored, Save(*back, mode)) << "key mode " << mode;
+    }
+}
 
 // Test names and failure messages show the record's name, not its bytes.
 inline void PrintTo(const RecordCase& c, std::ostream* out) { *out << c.name; }

@@ -1,6 +1,7 @@
 // Every shape parameter record: the keys it stores with their defaults, and a round trip with
 // every stored field changed, in both key modes. One table of records, one check.
 #include "RecordCases.h"
+#include "VarAdvCase.h"
 
 #include <DaxBase.h>
 
@@ -105,16 +106,6 @@ RecordCase ScrewCase() {
         .F("m_nPenNum", &R::m_nPenNum, 0, 9)
         .F("m_bEnable", &R::m_bEnable, 0, 1)
         .F("m_nLoopCount", &R::m_nLoopCount, 0, 4);
-}
-
-RecordCase SplitRuleCase() {
-    using R = SPLITRULE;
-    return CaseOf<R>("SPLITRULE")
-        .F("iPos", &R::iPos, 1, 3)
-        .F("iTotal", &R::iTotal, 1, 4)
-        .F("SplitRuleWstrName", &R::wstrName, W(), W(L"Part"))
-        .F("iMode", &R::iMode, 0, 2)
-        .F("wstrName", &R::wstrName, W(), W(L"Part"));
 }
 
 RecordCase FontsCase() {
@@ -281,28 +272,6 @@ RecordCase PictureCase() {
         .F("m_fSizeCY", &R::m_fSizeCY, 100.0f, 60.0f);
 }
 
-RecordCase VarAdvCase() {
-    using R = tagVarAdv;
-    const RecordCase rule = SplitRuleCase();
-    return CaseOf<R>("tagVarAdv")
-        .F("bSpliltStr", &R::bSpliltStr, 0, 1)
-        .F("bSplit", &R::bSplit, 0, 1)
-        .F("bMkSelf", &R::bMkSelf, 1, 0)
-        .F("bFixWidth", &R::bFixWidth, 0, 1)
-        .F("fCharWidth", &R::fCharWidth, 10.0f, 12.5f)
-        // A changed rule, then a default one: the second must not inherit the first's values.
-        .Row(
-            "vecSplitRule", [](bool) { return I32(28) + I32(0); },
-            [rule](bool mode) {
-                return I32(28) + I32(2) + rule.Expected(mode, true) + rule.Expected(mode, false);
-            },
-            [rule](R& r) {
-                r.vecSplitRule.resize(2);
-                for (const auto& row : rule.rows) row.change(r.vecSplitRule[0]);
-            })
-        .F("wstrSeparator", &R::wstrSeparator, W(L";"), W(L"|"));
-}
-
 RecordCase ArrayCase() { return CaseOf<ARRAY_PAR>("ARRAY_PAR"); }
 
 // How a shape holds fill entries and a spiral fill: a vector of records and a nested record.
@@ -340,33 +309,11 @@ protected:
     void TearDown() override {
         if (GetParam().cleanUp) GetParam().cleanUp();
     }
-    std::string SaveOf(SriBase& record, bool mode) {
-        if (GetParam().beforeUse) GetParam().beforeUse(record, mode);
-        return Save(record, mode);
-    }
 };
 
-TEST_P(StoredRecord, StoresItsKeysWithTheirDefaults) {
-    for (bool mode : {true, false}) {
-        auto record = GetParam().make();
-        EXPECT_EQ(GetParam().Expected(mode, false), SaveOf(*record, mode)) << "key mode " << mode;
-    }
-}
+TEST_P(StoredRecord, StoresItsKeysWithTheirDefaults) { ExpectDefaultsStored(GetParam()); }
 
-TEST_P(StoredRecord, EveryChangedFieldSurvivesARoundTrip) {
-    for (bool mode : {true, false}) {
-        auto record = GetParam().make();
-        for (const auto& row : GetParam().rows) row.change(*record);
-        const std::string stored = SaveOf(*record, mode);
-        ASSERT_EQ(GetParam().Expected(mode, true), stored) << "key mode " << mode;
-
-        auto back = GetParam().make();
-        if (GetParam().beforeUse) GetParam().beforeUse(*back, mode);
-        ASSERT_EQ(SRI_OK, Read(*back, mode, stored));
-        if (GetParam().afterRead) GetParam().afterRead(*back);
-        EXPECT_EQ(stored, SaveOf(*back, mode)) << "key mode " << mode;
-    }
-}
+TEST_P(StoredRecord, EveryChangedFieldSurvivesARoundTrip) { ExpectChangedFieldsRoundTrip(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Records, StoredRecord,
                          testing::Values(FillerCase(), FilledCase(), ArrayRectCase(), ArrayCircleCase(),

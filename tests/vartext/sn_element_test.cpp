@@ -7,10 +7,12 @@
 #include <memory>
 
 #include "common/Lang.h"
-#include "serialization/RecordFixture.h"
+#include "drawing/RecordCases.h"
 #include "support/MessageBoxHook.h"
 #include "support/TestFiles.h"
+#include "vartext/TextCarVinPar.h"
 #include "vartext/TextSnPar.h"
+#include "vartext/VarTextPar.h"
 
 namespace {
 
@@ -274,13 +276,6 @@ TEST(SerialNumberReset, AfterLoadingOnlyMomentsNotYetPassedSinceTheLastMarkStay)
     EXPECT_EQ(At(13, 8, 30), sn.m_tmReset3);
 }
 
-std::int32_t KeyOf(const char* name) {
-    TestRecord probe;
-    unsigned long key = 0;
-    probe.CheckToLong(name, key);
-    return static_cast<std::int32_t>(key);
-}
-
 TEST(SerialNumberRecord, StoresItsKeysAndNothingElse) {
     const char* stored[] = {"m_bLeadZero",
                             "m_nElementType",
@@ -316,9 +311,9 @@ TEST(SerialNumberRecord, StoresItsKeysAndNothingElse) {
                             "m_nDrawTextWidth"};
     TEXT_SN_PAR sn;
     const std::string bytes = Save(sn, true);
-    for (const char* name : stored) EXPECT_NE(std::string::npos, bytes.find(I32(KeyOf(name)))) << name;
+    for (const char* name : stored) EXPECT_NE(std::string::npos, bytes.find(I32(KeyOf(name, true)))) << name;
     for (const char* name : {"m_bHoldAtEnd", "m_nResetState", "m_csCurSn", "m_nHostData3"})
-        EXPECT_EQ(std::string::npos, bytes.find(I32(KeyOf(name)))) << name;
+        EXPECT_EQ(std::string::npos, bytes.find(I32(KeyOf(name, true)))) << name;
     // The working texts are what a save writes: "0042" as a stored wide string.
     sn.m_csCurSn = L"0042";
     const std::string text = I32(5) + I32(4) +
@@ -328,7 +323,7 @@ TEST(SerialNumberRecord, StoresItsKeysAndNothingElse) {
                                  "4\0"
                                  "2\0",
                                  8);
-    EXPECT_NE(std::string::npos, Save(sn, true).find(I32(KeyOf("m_strCurSn")) + text));
+    EXPECT_NE(std::string::npos, Save(sn, true).find(I32(KeyOf("m_strCurSn", true)) + text));
 }
 
 TEST(SerialNumberRecord, ReadingContinuesTheRunAndSetsTheArrayMaximum) {
@@ -374,6 +369,27 @@ TEST(SerialNumberRecord, DescriptionJoinsTheLabelAndTheValue) {
     CLang::Instance()->SetString(key, text);
     auto sn = Counter(3, L"7");
     EXPECT_EQ(L"Serial %d:007", sn->GetDescription().Std());
+}
+
+TEST(SerialNumberRecord, TheVariableTextStepsAndBacksUpBothCounters) {
+    VARTEXT_PAR text;
+    auto* sn = new TEXT_SN_PAR;
+    sn->m_nElementType = 1;
+    sn->m_nTextWidth = 3;
+    sn->m_csCurSn = L"041";
+    auto* vin = new TEXT_CARVIN_PAR;
+    vin->m_nElementType = 11;
+    vin->m_csCurCarSn = L"7";
+    text.vecTextElement = {sn, vin};
+    EXPECT_EQ(1, text.VarChangeSn(0));
+    EXPECT_EQ(L"042", sn->m_csCurSn.Std());
+    EXPECT_EQ(L"8", vin->m_csCurCarSn.Std());
+    text.VarChangeSn(1);
+    EXPECT_EQ(L"041", sn->m_csCurSn.Std());
+    text.SaveCurVar();
+    EXPECT_EQ(L"041", sn->m_csSavedCurSn.Std());
+    EXPECT_EQ(L"7", vin->m_csSavedCurCarSn.Std());
+    text.DeleteAllItems();
 }
 
 }  // namespace

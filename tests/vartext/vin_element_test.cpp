@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/Lang.h"
-#include "serialization/RecordFixture.h"
+#include "drawing/RecordCases.h"
 #include "vartext/TextCarVinPar.h"
 
 namespace {
@@ -114,13 +114,6 @@ TEST(VinElement, HoldsAtItsEndAndSyncsToTheHistory) {
     EXPECT_EQ(L"0", vin.m_csCurCarSn.Std());
 }
 
-std::int32_t KeyOf(const char* name) {
-    TestRecord probe;
-    unsigned long key = 0;
-    probe.CheckToLong(name, key);
-    return static_cast<std::int32_t>(key);
-}
-
 TEST(VinElement, StoresItsKeysAndReadingSetsTheArrayMaximum) {
     const char* stored[] = {"m_bLeadZero",
                             "m_nElementType",
@@ -154,14 +147,8 @@ TEST(VinElement, StoresItsKeysAndReadingSetsTheArrayMaximum) {
     vin.m_csCurCarSn = L"000777";
     TEXT_CARVIN_PAR::m_iArrayMaxCarSn = 88;
     const std::string bytes = Save(vin, false);
-    for (const char* name : stored) {
-        TestRecord probe;
-        probe.SetKeyMode(false);
-        unsigned long key = 0;
-        probe.CheckToLong(name, key);
-        EXPECT_NE(std::string::npos, bytes.find(I32(static_cast<std::int32_t>(key)))) << name;
-    }
-    EXPECT_EQ(std::string::npos, Save(vin, true).find(I32(KeyOf("m_nCarVinLayout"))));
+    for (const char* name : stored) EXPECT_NE(std::string::npos, bytes.find(I32(KeyOf(name, false)))) << name;
+    EXPECT_EQ(std::string::npos, Save(vin, true).find(I32(KeyOf("m_nCarVinLayout", true))));
     TEXT_CARVIN_PAR::m_iArrayMaxCarSn = 0;
     TEXT_CARVIN_PAR back;
     ASSERT_EQ(SRI_OK, Read(back, false, bytes));

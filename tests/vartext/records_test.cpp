@@ -1,0 +1,130 @@
+// The variable-text records: the keys each stores with their defaults, and a round trip with
+// every stored field changed, in both key modes, worked out by hand from the record format.
+#include "drawing/RecordCases.h"
+#include "drawing/VarAdvCase.h"
+
+#include <DaxBase.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+using W = std::wstring;
+
+std::string StoredTexts(const std::vector<W>& texts) {
+    std::string out = I32(35) + I32(static_cast<std::int32_t>(texts.size()));
+    for (const W& t : texts)
+        out += I32(static_cast<std::int32_t>(t.size())) +
+               std::string(reinterpret_cast<const char*>(t.data()), 2 * t.size());
+    return out;
+}
+
+// A vector of times keeps only the time of day: hour, minute, second.
+std::string StoredTimes(std::initializer_list<std::array<int, 3>> times) {
+    std::string out = I32(56) + I32(static_cast<std::int32_t>(times.size()));
+    for (const auto& t : times) out += I32(t[0]) + I32(t[1]) + I32(t[2]);
+    return out;
+}
+
+CTime Today(int hour, int minute, int second) {
+    const CTime now = CTime::GetCurrentTime();
+    return CTime(now.GetYear(), now.GetMonth(), now.GetDay(), hour, minute, second);
+}
+
+// The three keys every element kind stores first.
+template <class R>
+CaseOf<R> ElementCase(const char* name) {
+    const RecordCase adv = VarAdvCase();
+    return CaseOf<R>(name)
+        .Row(
+            "m_bLeadZero", [](bool) { return Stored(1); }, [](bool) { return Stored(0); },
+            [](R& r) { r.m_bLeadZero = 0; })
+        .Row(
+            "m_nElementType", [](bool) { return Stored(0); }, [](bool) { return Stored(7); },
+            [](R& r) { r.m_nElementType = 7; })
+        .Row(
+            "m_varAdvPara", [adv](bool mode) { return adv.Expected(mode, false); },
+            [adv](bool mode) { return adv.Expected(mode, true); },
+            [adv](R& r) {
+                for (const auto& row : adv.rows) row.change(r.m_varAdvPara);
+            });
+}
+
+template <class R>
+CaseOf<R>& Texts(CaseOf<R>& c, const char* key, std::vector<W> R::*field, std::vector<W> changed) {
+    return c.Row(
+        key, [](bool) { return StoredTexts({}); }, [changed](bool) { return StoredTexts(changed); },
+        [field, changed](R& r) { r.*field = changed; });
+}
+
+RecordCase BaseCase() { return ElementCase<TEXT_ELEMENT>("TEXT_ELEMENT"); }
+
+RecordCase FixedCase() {
+    using R = TEXT_FIXED_PAR;
+    return ElementCase<R>("TEXT_FIXED_PAR")
+        .F("m_nTextType", &R::m_nTextType, 0, 2)
+        .F("m_wstrTEXTTEXTPARText", &R::m_wstrTEXTTEXTPARText, W(), W(L"Lot 7 \u00e9"));
+}
+
+RecordCase DateCase() {
+    using R = TEXT_DATE_PAR;
+    auto c = ElementCase<R>("TEXT_DATE_PAR")
+                 .F("m_nDateOffsetType", &R::m_nDateOffsetType, 0, 1)
+                 .F("m_nOffset", &R::m_nOffset, 0, -3)
+                 .F("m_nDateType", &R::m_nDateType, 0, 8)
+                 .F("m_bUserDate", &R::m_bUserDate, 0, 1);
+    Texts(c, "m_vUserYear", &R::m_vUserYear, {L"2026=Z"});
+    Texts(c, "m_vUserMoon", &R::m_vUserMoon, {L"3=MAR", L"12=DEC"});
+    Texts(c, "m_vUserDay", &R::m_vUserDay, {L" 1=A"});
+    Texts(c, "m_vUserWeekDay", &R::m_vUserWeekDay, {L"07=SUN"});
+    return Texts(c, "m_vUserWeek", &R::m_vUserWeek, {L"52=W", L""});
+}
+
+RecordCase TimeCase() {
+    using R = TEXT_TIME_PAR;
+    auto c = ElementCase<R>("TEXT_TIME_PAR")
+                 .F("m_nTimeType", &R::m_nTimeType, 0, 4)
+                 .F("m_nAmStart", &R::m_nAmStart, 0u, 8u)
+                 .F("m_nPmStart", &R::m_nPmStart, 0u, 13u);
+    Texts(c, "vTimeSectionlist", &R::vTimeSectionlist, {L"morning", L"day"});
+    Texts(c, "vDefineChar", &R::vDefineChar, {L"A", L"B"});
+    return c
+        .Row(
+            "vStartTime", [](bool) { return StoredTimes({}); },
+            [](bool) {
+                return StoredTimes({{8, 0, 0}, {12, 0, 0}});
+            },
+            [](R& r) {
+                r.vStartTime = {Today(8, 0, 0), Today(12, 0, 0)};
+            })
+        .Row(
+            "vEndTime", [](bool) { return StoredTimes({}); },
+            [](bool) {
+                return StoredTimes({{11, 59, 59}, {17, 0, 0}});
+            },
+            [](R& r) {
+                r.vEndTime = {Today(11, 59, 59), Today(17, 0, 0)};
+            });
+}
+
+RecordCase VarTextCase() {
+    using R = VARTEXT_PAR;
+    return CaseOf<R>("VARTEXT_PAR")
+        .F("bEnabled", &R::bEnabled, 0, 1)
+        .F("bTextCenterDistance", &R::bTextCenterDistance, 0, 1)
+        .F("fTextDistance", &R::fTextDistance, 1.0f, 2.5f);
+}
+
+class StoredRecord : public testing::TestWithParam<RecordCase> {};
+
+TEST_P(StoredRecord, StoresItsKeysWithTheirDefaults) { ExpectDefaultsStored(GetParam()); }
+
+TEST_P(StoredRecord, EveryChangedFieldSurvivesARoundTrip) { ExpectChangedFieldsRoundTrip(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(VarText, StoredRecord,
+                         testing::Values(BaseCase(), FixedCase(), DateCase(), TimeCase(), VarTextCase()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
