@@ -37,6 +37,7 @@ counter::Settings SettingsFor(const StepCase& c) {
     return s;
 }
 
+// clang-format off: one case to a line reads as a table.
 const StepCase kSteps[] = {
     {"FirstAdvancePads", 0, 4, L"0", 1, L"0001", Outcome::Moved},
     {"CarryThroughDigits", 0, 4, L"0999", 1, L"1000", Outcome::Moved},
@@ -136,6 +137,7 @@ const StepCase kSteps[] = {
     {"BadRegexMatchesNothing", 0, 4, L"0002", 1, L"0003", Outcome::Moved, L"1999", false, L"(*3"},
     {"RegexPattern", 0, 4, L"0024", 1, L"1136", Outcome::Moved, L"1999", false, L"2[5-9]"},
 };
+// clang-format on
 
 class Steps : public testing::TestWithParam<StepCase> {};
 
