@@ -40,8 +40,10 @@
 #include "device/ParaMgr.h"
 #include "device/QrxPar.h"
 
+#include "vartext/TextCarVinPar.h"
 #include "vartext/TextDatePar.h"
 #include "vartext/TextElement.h"
 #include "vartext/TextFixedPar.h"
+#include "vartext/TextSnPar.h"
 #include "vartext/TextTimePar.h"
 #include "vartext/VarTextPar.h"
