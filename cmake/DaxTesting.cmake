@@ -20,7 +20,9 @@ function(dax_add_test name)
             $<TARGET_FILE:DaxBase> $<TARGET_FILE:DaxMfc> ${DAX_RUNTIME_DLLS} ${dir}
     VERBATIM)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${dir})
-  set_tests_properties(${name} PROPERTIES LABELS ${T_LABEL} TIMEOUT 600)
+  # Suites share one display: a window of one suite must never become the foreground window, or
+  # the owner of a message box, of another. So they take turns.
+  set_tests_properties(${name} PROPERTIES LABELS ${T_LABEL} TIMEOUT 600 RESOURCE_LOCK desktop)
   set_property(GLOBAL APPEND PROPERTY DAX_TEST_MANIFEST "${T_LABEL} ${name} ${name} *")
 endfunction()
 
@@ -30,7 +32,8 @@ endfunction()
 function(dax_add_test_run name suite)
   cmake_parse_arguments(R "" "LABEL;FILTER" "ENV" ${ARGN})
   add_test(NAME ${name} COMMAND ${suite} --gtest_filter=${R_FILTER} WORKING_DIRECTORY ${DAX_TEST_ROOT}/${suite})
-  set_tests_properties(${name} PROPERTIES LABELS ${R_LABEL} TIMEOUT 600 ENVIRONMENT "${R_ENV}")
+  set_tests_properties(${name} PROPERTIES LABELS ${R_LABEL} TIMEOUT 600 RESOURCE_LOCK desktop
+                                           ENVIRONMENT "${R_ENV}")
   list(JOIN R_ENV " " env)
   set_property(GLOBAL APPEND PROPERTY DAX_TEST_MANIFEST "${R_LABEL} ${name} ${suite} ${R_FILTER} ${env}")
 endfunction()
