@@ -5,6 +5,7 @@
 #include <random>
 
 #include "SetFixture.h"
+#include "support/MutateText.h"
 
 namespace {
 
@@ -23,38 +24,13 @@ std::string Correction() {
     return text + "AxisXL=7\r\n[FileEnd]\r\n";
 }
 
-// Flips, inserts, deletes or cuts, with bytes that mean something to the readers.
-std::string Mutate(std::string text, std::mt19937& random) {
-    const char meaningful[] = "\r\n=[],- 0123456789.e+\xFF\x80";
-    const int steps = std::uniform_int_distribution<int>(1, 8)(random);
-    for (int s = 0; s < steps && !text.empty(); ++s) {
-        const size_t at = std::uniform_int_distribution<size_t>(0, text.size() - 1)(random);
-        const char byte = meaningful[std::uniform_int_distribution<size_t>(0, sizeof meaningful - 2)(random)];
-        switch (std::uniform_int_distribution<int>(0, 3)(random)) {
-            case 0:
-                text[at] = byte;
-                break;
-            case 1:
-                text.insert(at, 1, byte);
-                break;
-            case 2:
-                text.erase(at, 1);
-                break;
-            default:
-                text.resize(at);
-                break;
-        }
-    }
-    return text;
-}
-
 TEST(SetFileMutations, NeverCrashOrChangeTheFiles) {
     std::mt19937 random(20240611);
     const std::string correction = Correction();
     for (int round = 0; round < 400; ++round) {
         const bool setFile = round % 2 == 0;
-        const std::string set = setFile ? Mutate(kSet, random) : kSet;
-        const std::string cor = setFile ? correction : Mutate(correction, random);
+        const std::string set = setFile ? MutateText(kSet, random) : kSet;
+        const std::string cor = setFile ? correction : MutateText(correction, random);
         PutFile(L"config\\mutated.cor", cor);
         ReadSet(set);
         EXPECT_EQ(FileBytes(L"config\\mutated.cor").value_or("<gone>"), cor) << "round " << round;
