@@ -16,8 +16,9 @@ function(dax_add_test name)
   target_link_libraries(${name} PRIVATE dax_test_support DaxBase DaxMfc GTest::gtest GTest::gmock dax_options ${T_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${dir})
   add_custom_command(TARGET ${name} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different
-            $<TARGET_FILE:DaxBase> $<TARGET_FILE:DaxMfc> ${DAX_RUNTIME_DLLS} ${dir}
+    COMMAND ${CMAKE_COMMAND} -DDEST=${dir}
+            "-DFILES=$<TARGET_FILE:DaxBase>;$<TARGET_FILE:DaxMfc>;${DAX_RUNTIME_DLLS}"
+            -P ${CMAKE_SOURCE_DIR}/cmake/LinkFiles.cmake
     VERBATIM)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${dir})
   # Suites share one display: a window of one suite must never become the foreground window, or
