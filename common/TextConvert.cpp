@@ -3,14 +3,7 @@
 #include <cstring>
 #include <new>
 
-namespace {
-
-[[noreturn]] void FailAllocation(const wchar_t* text) {
-    MessageBoxW(nullptr, text, L"error", MB_OK);
-    ExitProcess(1);
-}
-
-}  // namespace
+#include "common/FailAllocation.h"
 
 void Utf8ToCString(const char* utf8, CString& out) {
     out.Empty();

@@ -35,12 +35,31 @@ dax_build() {
     done
 }
 
+# The test data sources, for the ODBC driver manager under Wine: "DaxTest" on a SQLite database
+# that the tests fill, and "DaxUnreachable", whose database lies in a folder that does not exist.
+# Written to folder/odbc.ini.
+dax_write_odbc_ini() {
+    local folder=$1
+    mkdir -p "$folder"
+    cat >"$folder/odbc.ini" <<EOF
+[DaxTest]
+Driver=SQLite3
+Database=$folder/dax-test.sqlite
+
+[DaxUnreachable]
+Driver=SQLite3
+Database=$folder/missing/folder/none.sqlite
+EOF
+    export ODBCINI="$folder/odbc.ini"
+}
+
 # A Wine prefix and an X display of our own, and one warm Wine server for the whole run.
 # dax_stop_wine ends exactly what dax_start_wine started.
 dax_start_wine() {
     export WINEPREFIX="$DAX_ROOT/build/${1:-wineprefix}"
     export WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml,winedbg.exe='
     export TZ=${TZ:-UTC}
+    dax_write_odbc_ini "$DAX_ROOT/build/odbc"
     # Another run may take the same free number at the same moment: then try the next one.
     local n=90 _
     while :; do

@@ -5,6 +5,9 @@
 # A manifest line is "label name suite gtest-filter [VAR=value ...]".
 set -u
 root=$(cd "$1" && pwd)
+# The test data sources, on this machine's own paths.
+source "$(dirname "$0")/env.sh"
+dax_write_odbc_ini "$root/odbc"
 wineserver -p >/dev/null 2>&1 || true
 # No window manager here: unmanaged windows appear without waiting for one.
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 </dev/null
