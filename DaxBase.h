@@ -43,6 +43,7 @@
 #include "vartext/TextCarVinPar.h"
 #include "vartext/TextDatePar.h"
 #include "vartext/TextElement.h"
+#include "vartext/TextFilesPar.h"
 #include "vartext/TextFixedPar.h"
 #include "vartext/TextSnPar.h"
 #include "vartext/TextTimePar.h"

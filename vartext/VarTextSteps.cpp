@@ -2,6 +2,7 @@
 // serial and vehicle numbers, the database rows and the file lines. Each of those kinds adds its
 // case here beside its own class; every other kind has nothing to step or back up.
 #include "vartext/TextCarVinPar.h"
+#include "vartext/TextFilesPar.h"
 #include "vartext/TextSnPar.h"
 #include "vartext/VarTextPar.h"
 
@@ -13,6 +14,10 @@ int VARTEXT_PAR::VarChangeSn(int nMode) {
                 break;
             case TextElementKind::VehicleNumber:
                 if (auto* vin = dynamic_cast<TEXT_CARVIN_PAR*>(element)) vin->CarSnChange(nMode);
+                break;
+            case TextElementKind::FileLines:
+                element->m_bLastLine = false;
+                if (auto* lines = dynamic_cast<TEXT_FILES_PAR*>(element)) lines->m_iTextLine = 1;
                 break;
             default:
                 break;
@@ -31,6 +36,10 @@ void VARTEXT_PAR::SaveCurVar() {
             case TextElementKind::VehicleNumber:
                 if (auto* vin = dynamic_cast<TEXT_CARVIN_PAR*>(element))
                     vin->m_csSavedCurCarSn = vin->m_csCurCarSn;
+                break;
+            case TextElementKind::FileLines:
+                if (auto* lines = dynamic_cast<TEXT_FILES_PAR*>(element))
+                    lines->m_nLineNoBack = static_cast<int>(lines->m_iTextLine);
                 break;
             default:
                 break;

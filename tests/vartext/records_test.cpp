@@ -109,6 +109,40 @@ RecordCase TimeCase() {
             });
 }
 
+// The texts stored from a working copy: the change goes to the copy, and after a Read the owner
+// copies the stored text back.
+template <class R>
+CaseOf<R>& CopiedText(CaseOf<R>& c, const char* key, CString R::*field, const wchar_t* changed) {
+    return c.Row(
+        key, [](bool) { return Stored(W()); }, [changed](bool) { return Stored(W(changed)); },
+        [field, changed](R& r) { r.*field = changed; });
+}
+
+RecordCase FilesCase() {
+    using R = TEXT_FILES_PAR;
+    auto c = ElementCase<R>("TEXT_FILES_PAR").F("m_nTextType_TEXT_FILES_PAR", &R::m_nTextType, 0, 1);
+    Texts(c, "m_vwTextLines_TEXT_FILES_PAR", &R::m_vwTextLines, {L"A", L"", L"é 中"});
+    CopiedText(c, "m_wFileName_TEXT_FILES_PAR", &R::m_csFileName, L"C:\\lots\\a.xls");
+    c.F("m_iTextLine_TEXT_FILES_PAR", &R::m_iTextLine, 0u, 4000000000u)
+        .F("m_iTextadd_TEXT_FILES_PAR", &R::m_iTextadd, 0, -2);
+    CopiedText(c, "m_wsListName_TEXT_FILES_PAR", &R::m_csListName, L"Sheet2");
+    c.F("m_iListNum_TEXT_FILES_PAR", &R::m_iListNum, 0u, 3u)
+        .F("m_bAutoReset_TEXT_FILES_PAR", &R::m_bAutoReset, 0, 1)
+        .F("m_bReadAll_TEXT_FILES_PAR", &R::m_bReadAll, 0, 1);
+    CopiedText(c, "m_wstrCurrentRec_TEXT_FILES_PAR", &R::m_csCurrentRec, L"100%");
+    return c.F("m_bFileEnd_TEXT_FILES_PAR", &R::m_bFileEnd, 0, 1)
+        .F("m_nLineNoBack_TEXT_FILES_PAR", &R::m_nLineNoBack, 0, 7)
+        .Row(
+            "m_bLastLine_TEXT_FILES_PAR", [](bool) { return Stored(false); },
+            [](bool) { return Stored(true); }, [](R& r) { r.m_bLastLine = true; })
+        .F("m_bReadReal_TEXT_FILES_PAR", &R::m_bReadReal, 0, 1)
+        .AfterRead([](R& r) {
+            r.m_csFileName = r.m_wFileName.c_str();
+            r.m_csListName = r.m_wsListName.c_str();
+            r.m_csCurrentRec = r.m_wstrCurrentRec.c_str();
+        });
+}
+
 RecordCase VarTextCase() {
     using R = VARTEXT_PAR;
     return CaseOf<R>("VARTEXT_PAR")
@@ -124,7 +158,8 @@ TEST_P(StoredRecord, StoresItsKeysWithTheirDefaults) { ExpectDefaultsStored(GetP
 TEST_P(StoredRecord, EveryChangedFieldSurvivesARoundTrip) { ExpectChangedFieldsRoundTrip(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(VarText, StoredRecord,
-                         testing::Values(BaseCase(), FixedCase(), DateCase(), TimeCase(), VarTextCase()),
+                         testing::Values(BaseCase(), FixedCase(), DateCase(), TimeCase(), FilesCase(),
+                                         VarTextCase()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
