@@ -47,3 +47,4 @@
 #include "vartext/TextSnPar.h"
 #include "vartext/TextTimePar.h"
 #include "vartext/VarTextPar.h"
+#include "vartext/transports/AsnComm.h"
