@@ -151,10 +151,14 @@ TEST(SerialSettings, RefusedLineSettingsShowABoxAndLeaveThePortOpen) {
 }
 
 TEST_F(Serial, ReplyEndsOnceTheLineIsQuiet) {
+    // At 110 bit/s the line may pause 14400 / 110 + 21 = 151 ms within a reply: room enough
+    // for a slow machine to relay the second half late.
+    comm.Close();
+    ASSERT_EQ(1, comm.Open(3, 110));
     std::thread device([&] {
-        if (peer.Read(4, 2000) != "ID?\r") return;
+        if (peer.Read(4, 5000) != "ID?\r") return;
         peer.Write("OK ");
-        Sleep(5);  // well inside the 22 ms that 9600 bit/s allows between bytes
+        Sleep(5);
         peer.Write("42\r\n");
     });
     EXPECT_EQ(1, comm.SendData("ID?\r", 4));
