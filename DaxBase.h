@@ -49,3 +49,4 @@
 #include "vartext/TextTimePar.h"
 #include "vartext/VarTextPar.h"
 #include "vartext/transports/DBAbstract.h"
+#include "vartext/transports/AsnComm.h"

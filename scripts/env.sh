@@ -88,7 +88,43 @@ dax_start_wine() {
     wine cmd.exe /c exit >>"$DAX_ROOT/build/wineserver.log" 2>&1 </dev/null
 }
 
+# Serial devices for the tests: pseudo-terminal pairs that join two COM ports of the prefix.
+# A test opens com3 or com12 as the library would and plays the device on the other end, com13
+# or com14 (named in DAX_SERIAL_PEER_COM3 and DAX_SERIAL_PEER_COM12). Beside them the prefix
+# gets a port that cannot be opened, as one that another program holds (com4, linked to a
+# folder), and one that does not exist (com7). Needs a running Wine server.
+#   dax_start_serial_peers PREFIX FOLDER
+dax_start_serial_peers() {
+    local prefix=$1 folder=$2 pair port peer _
+    rm -rf "$folder"
+    mkdir -p "$folder"
+    DAX_SERIAL_PIDS=()
+    for pair in 3:13 12:14; do
+        port=${pair%:*} peer=${pair#*:}
+        rm -f "$prefix/dosdevices/com$port" "$prefix/dosdevices/com$peer"
+        socat "pty,raw,echo=0,link=$prefix/dosdevices/com$port" \
+              "pty,raw,echo=0,link=$prefix/dosdevices/com$peer" >"$folder/socat$port.log" 2>&1 </dev/null &
+        DAX_SERIAL_PIDS+=($!)
+        for _ in $(seq 100); do
+            [ -e "$prefix/dosdevices/com$port" ] && [ -e "$prefix/dosdevices/com$peer" ] && break
+            sleep 0.1
+        done
+        export "DAX_SERIAL_PEER_COM$port=$peer"
+    done
+    rm -f "$prefix/dosdevices/com4" "$prefix/dosdevices/com7"
+    ln -s "$folder" "$prefix/dosdevices/com4"
+}
+
+dax_stop_serial_peers() {
+    local pid
+    for pid in ${DAX_SERIAL_PIDS[@]+"${DAX_SERIAL_PIDS[@]}"}; do
+        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
+    DAX_SERIAL_PIDS=()
+}
+
 dax_stop_wine() {
+    dax_stop_serial_peers
     [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null
     [ -n "${DAX_XVFB_PID:-}" ] && kill "$DAX_XVFB_PID" 2>/dev/null && wait "$DAX_XVFB_PID" 2>/dev/null
     return 0

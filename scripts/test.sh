@@ -9,4 +9,5 @@ dax_build win32 win64
 
 trap dax_stop_wine EXIT
 dax_start_wine
+dax_start_serial_peers "$WINEPREFIX" "$DAX_ROOT/build/serial"
 ctest --test-dir "$DAX_ROOT/build/win64" --output-on-failure -j "$(nproc)" "$@"
