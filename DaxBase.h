@@ -46,4 +46,5 @@
 #include "vartext/TextFixedPar.h"
 #include "vartext/TextSnPar.h"
 #include "vartext/TextTimePar.h"
+#include "vartext/TextTxtPar.h"
 #include "vartext/VarTextPar.h"
