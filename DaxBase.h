@@ -47,6 +47,7 @@
 #include "vartext/TextFixedPar.h"
 #include "vartext/TextSnPar.h"
 #include "vartext/TextTimePar.h"
+#include "vartext/TextTxtPar.h"
 #include "vartext/VarTextPar.h"
 #include "vartext/transports/DBAbstract.h"
 #include "vartext/transports/AsnComm.h"

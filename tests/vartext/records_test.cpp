@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <tuple>
 
 namespace {
 
@@ -143,6 +144,40 @@ RecordCase FilesCase() {
         });
 }
 
+// The text-file element stores its working texts through their wide copies, under keys that
+// do not all say what they hold.
+RecordCase TextTxtCase() {
+    using R = TEXTTXT_PAR;
+    auto text = [](const char* key, CString R::*field, const wchar_t* changed) {
+        return std::make_tuple(key, field, W(changed));
+    };
+    auto c = ElementCase<R>("TEXTTXT_PAR")
+                 .F("TEXTTXT_PAR_m_nTxtType", &R::m_nTxtType, 0, 3)
+                 .F("TEXTTXT_PAR_m_iTextLine", &R::m_iTextLine, 0u, 12u)
+                 .F("TEXTTXT_PAR_m_iTextadd", &R::m_iTextadd, 0u, 2u)
+                 .F("TEXTTXT_PAR_m_iListNum", &R::m_iListNum, 0u, 4u)
+                 .F("TEXTTXT_PAR_m_bAutoReset", &R::m_bAutoReset, 0, 1)
+                 .F("TEXTTXT_PAR_m_bReadAll", &R::m_bReadAll, 0, 1)
+                 .F("TEXTTXT_PAR_m_bFileEnd", &R::m_bFileEnd, 0, 1)
+                 .F("TEXTTXT_PAR_m_nLineNoBack", &R::m_nLineNoBack, 0, 7)
+                 .F("TEXTTXT_PAR_m_ReadReal", &R::m_ReadReal, 0, 1);
+    for (auto [key, field, changed] :
+         {text("TEXTTXT_PAR_m_wsText", &R::m_csText, L"A\r\nB\r\n"),
+          text("TEXTTXT_PAR_m_wsFileName", &R::m_csFileName, L"C:\\data\\b\u00e9.xls"),
+          text("TEXTTXT_PAR_m_nLimitMarkCount", &R::m_csLimitMarkCount, L"100"),
+          text("TEXTTXT_PAR_m_nTextWidth", &R::m_csCurrentRec, L"B")}) {
+        c.Row(
+            key, [](bool) { return Stored(W()); }, [changed](bool) { return Stored(changed); },
+            [field, changed](R& r) { r.*field = changed.c_str(); });
+    }
+    return c.AfterRead([](R& r) {
+        r.m_csText = r.m_wsText.c_str();
+        r.m_csFileName = r.m_wsFileName.c_str();
+        r.m_csLimitMarkCount = r.m_wsLimitMarkCount.c_str();
+        r.m_csCurrentRec = r.m_wsCurrentRec.c_str();
+    });
+}
+
 RecordCase VarTextCase() {
     using R = VARTEXT_PAR;
     return CaseOf<R>("VARTEXT_PAR")
@@ -159,7 +194,7 @@ TEST_P(StoredRecord, EveryChangedFieldSurvivesARoundTrip) { ExpectChangedFieldsR
 
 INSTANTIATE_TEST_SUITE_P(VarText, StoredRecord,
                          testing::Values(BaseCase(), FixedCase(), DateCase(), TimeCase(), FilesCase(),
-                                         VarTextCase()),
+                                         TextTxtCase(), VarTextCase()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
