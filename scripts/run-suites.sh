@@ -12,7 +12,6 @@ wineserver -p >/dev/null 2>&1 || true
 # No window manager here: unmanaged windows appear without waiting for one.
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 </dev/null
 # The serial devices that the suites play, as on the build machine.
-source "$(dirname "$0")/env.sh"
 dax_start_serial_peers "${WINEPREFIX:-$HOME/.wine}" "$root/serial"
 trap dax_stop_serial_peers EXIT
 passed=0 failed=0
