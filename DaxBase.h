@@ -47,3 +47,5 @@
 #include "vartext/TextSnPar.h"
 #include "vartext/TextTimePar.h"
 #include "vartext/VarTextPar.h"
+#include "vartext/transports/TcpConnect.h"
+#include "vartext/transports/WSocket.h"
