@@ -22,9 +22,8 @@ struct TestWinsock {
     ~TestWinsock() { WSACleanup(); }
 };
 
-// A port on which nothing listens: bound once by the system's choice, then closed.
-inline int FreePort() {
-    TestWinsock winsock;
+// A socket bound to the loopback address on a port of the system's choice, given in port.
+inline SOCKET BindLoopback(int& port) {
     SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
     sockaddr_in local{};
     local.sin_family = AF_INET;
@@ -32,8 +31,16 @@ inline int FreePort() {
     bind(s, reinterpret_cast<sockaddr*>(&local), sizeof local);
     int length = sizeof local;
     getsockname(s, reinterpret_cast<sockaddr*>(&local), &length);
-    closesocket(s);
-    return ntohs(local.sin_port);
+    port = ntohs(local.sin_port);
+    return s;
+}
+
+// A port on which nothing listens: bound once, then closed.
+inline int FreePort() {
+    TestWinsock winsock;
+    int port = 0;
+    closesocket(BindLoopback(port));
+    return port;
 }
 
 // Reads until n bytes came or the peer closed; what came.
@@ -64,14 +71,7 @@ public:
 
     // Accepts `connections` clients one after the other.
     explicit LoopbackPeer(Serve serve, int connections = 1) : m_serve(std::move(serve)) {
-        m_listening = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-        sockaddr_in local{};
-        local.sin_family = AF_INET;
-        local.sin_addr.s_addr = htonl(LoopbackIp());
-        bind(m_listening, reinterpret_cast<sockaddr*>(&local), sizeof local);
-        int length = sizeof local;
-        getsockname(m_listening, reinterpret_cast<sockaddr*>(&local), &length);
-        m_port = ntohs(local.sin_port);
+        m_listening = BindLoopback(m_port);
         listen(m_listening, 16);
         m_thread = std::thread([this, connections] {
             for (int i = 0; i < connections; ++i) {

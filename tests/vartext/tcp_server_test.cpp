@@ -93,11 +93,9 @@ TEST(TcpServer, ListeningSocketLife) {
 
     const int port = FreePort();
     ASSERT_EQ(1, server.CreateServer(port, 4));
-    const SOCKET old = server.GetServerSocket();
     // The second one closes the first, or the port would still be taken.
     ASSERT_EQ(1, server.CreateServer(port, 4));
     EXPECT_NE(0u, server.GetServerSocket());
-    (void)old;
 
     CWSocket client;
     ASSERT_EQ(1, client.Connection(LoopbackIp(), port));

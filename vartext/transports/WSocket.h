@@ -32,7 +32,7 @@ class AFX_EXT_CLASS CWSocket {
 public:
     CWSocket();
     // Adopts s, without owning it, when it is connected and has nothing unread.
-    explicit CWSocket(SOCKET s);
+    CWSocket(SOCKET s);
     virtual ~CWSocket();
     CWSocket(const CWSocket&) = delete;
     CWSocket& operator=(const CWSocket&) = delete;
@@ -53,7 +53,9 @@ public:
     void Close();
     // Closes the client socket, leaving the connected flag as it is.
     void SlopServer();
-    // Ends, from any thread, what is in progress and what would follow.
+    // Ends, from any thread, what is in progress and what would follow: the client socket is
+    // closed (at once, or by the running read's watchdog) and later Connection, SendData and
+    // ReadData calls fail. A new request takes a new object.
     void Stop();
 
     // 1 when s is open with nothing waiting to be read, else 0.
