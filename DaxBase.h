@@ -51,3 +51,5 @@
 #include "vartext/VarTextPar.h"
 #include "vartext/transports/DBAbstract.h"
 #include "vartext/transports/AsnComm.h"
+#include "vartext/transports/TcpConnect.h"
+#include "vartext/transports/WSocket.h"
