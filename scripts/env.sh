@@ -71,7 +71,7 @@ dax_start_wine() {
             kill -0 "$DAX_XVFB_PID" 2>/dev/null || break
             sleep 0.1
         done
-        kill "$DAX_XVFB_PID" 2>/dev/null; wait "$DAX_XVFB_PID" 2>/dev/null
+        { kill "$DAX_XVFB_PID"; wait "$DAX_XVFB_PID"; } 2>/dev/null || true
         n=$((n + 1))
     done
     export DISPLAY=":$n"
@@ -118,14 +118,15 @@ dax_start_serial_peers() {
 dax_stop_serial_peers() {
     local pid
     for pid in ${DAX_SERIAL_PIDS[@]+"${DAX_SERIAL_PIDS[@]}"}; do
-        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+        # A peer ended by the signal reports it: that is no failure of the run.
+        { kill "$pid" && wait "$pid"; } 2>/dev/null || true
     done
     DAX_SERIAL_PIDS=()
 }
 
 dax_stop_wine() {
     dax_stop_serial_peers
-    [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null
-    [ -n "${DAX_XVFB_PID:-}" ] && kill "$DAX_XVFB_PID" 2>/dev/null && wait "$DAX_XVFB_PID" 2>/dev/null
+    if [ -n "${WINEPREFIX:-}" ]; then wineserver -k 2>/dev/null || true; fi
+    if [ -n "${DAX_XVFB_PID:-}" ]; then { kill "$DAX_XVFB_PID" && wait "$DAX_XVFB_PID"; } 2>/dev/null || true; fi
     return 0
 }
