@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "serialization/SriFile.h"
+
 class GuardedBytes {
 public:
     explicit GuardedBytes(std::size_t capacity) {
@@ -39,3 +41,19 @@ private:
     std::size_t m_page = 0;
     std::size_t m_usable = 0;
 };
+
+// A read of damaged data ends in one of the library's named statuses, never in another value.
+inline bool IsNamedStatus(int status) {
+    switch (status) {
+        case SRI_OK:
+        case SRI_NO_BEGIN:
+        case SRI_NO_SEPARATOR:
+        case SRI_PAST_END:
+        case SRI_NEGATIVE_LENGTH:
+        case SRI_BAD_TIME:
+        case SRI_NO_MEMORY:
+            return true;
+        default:
+            return false;
+    }
+}

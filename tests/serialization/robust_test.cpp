@@ -11,20 +11,6 @@
 
 namespace {
 
-bool IsNamedStatus(int status) {
-    switch (status) {
-        case SRI_OK:
-        case SRI_NO_BEGIN:
-        case SRI_NO_SEPARATOR:
-        case SRI_PAST_END:
-        case SRI_NEGATIVE_LENGTH:
-        case SRI_BAD_TIME:
-            return true;
-        default:
-            return false;
-    }
-}
-
 struct Inner : SriBase {
     int count = 44;
     std::string label = "a,b}{";

@@ -451,25 +451,6 @@ TEST(VectorSkip, UnknownFieldsOfEveryVectorTypeArePassedOver) {
     }
 }
 
-namespace {
-
-bool IsNamedStatus(int status) {
-    switch (status) {
-        case SRI_OK:
-        case SRI_NO_BEGIN:
-        case SRI_NO_SEPARATOR:
-        case SRI_PAST_END:
-        case SRI_NEGATIVE_LENGTH:
-        case SRI_BAD_TIME:
-        case SRI_NO_MEMORY:
-            return true;
-        default:
-            return false;
-    }
-}
-
-}  // namespace
-
 // Each cut of a stored record, read from bytes that end where a no-access page begins, stops
 // with a status and never reads past its end, both by the vector readers and by the skip.
 TEST(DamagedVectors, EveryCutEndsWithAStatus) {
