@@ -33,3 +33,5 @@ CBaseView* AsDrawingView(CView* view);
 void RepaintDrawingView(CBaseView* view);
 // The name of the user logged in to the frame, asked anew on every call; empty without a frame.
 CString MainWindowLoginUserName();
+// The frame's active document, asked anew on every call; null without a frame or document.
+CBaseDoc* MainWindowActiveDoc();

@@ -14,3 +14,5 @@ CBaseView* AsDrawingView(CView*) { return nullptr; }
 void RepaintDrawingView(CBaseView*) {}
 
 CString MainWindowLoginUserName() { return CString(); }
+
+CBaseDoc* MainWindowActiveDoc() { return nullptr; }
