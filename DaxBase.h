@@ -41,6 +41,7 @@
 #include "device/QrxPar.h"
 
 #include "vartext/TextCarVinPar.h"
+#include "vartext/TextComPar.h"
 #include "vartext/TextDatePar.h"
 #include "vartext/TextElement.h"
 #include "vartext/TextFilesPar.h"
@@ -48,6 +49,7 @@
 #include "vartext/TextKeyboardPar.h"
 #include "vartext/TextSnPar.h"
 #include "vartext/TextSqlPar.h"
+#include "vartext/TextTcpIpPar.h"
 #include "vartext/TextTimePar.h"
 #include "vartext/TextTxtPar.h"
 #include "vartext/VarTextPar.h"
@@ -55,3 +57,5 @@
 #include "vartext/transports/AsnComm.h"
 #include "vartext/transports/TcpConnect.h"
 #include "vartext/transports/WSocket.h"
+
+#include "ui/AdvTracker.h"

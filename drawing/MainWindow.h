@@ -5,7 +5,8 @@
 // text element takes the login user's name. The editor's user-interface layer answers these;
 // without a frame (no application, no main window, one of another class, or no active
 // document) the answers are the fall-backs below. Documents ask which of their views is a
-// drawing view, and have it repainted. Call on the user-interface thread.
+// drawing view, and have it repainted. Call on the user-interface thread, except for
+// MainWindowHandle, which any thread may ask.
 #pragma once
 
 #include <afx.h>
@@ -35,3 +36,6 @@ void RepaintDrawingView(CBaseView* view);
 CString MainWindowLoginUserName();
 // The frame's active document, asked anew on every call; null without a frame or document.
 CBaseDoc* MainWindowActiveDoc();
+// The application's main window, of whatever class, as the target of messages that library
+// code posts from other threads; null without an application or before it has a main window.
+HWND MainWindowHandle();

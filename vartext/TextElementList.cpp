@@ -3,12 +3,14 @@
 // element's own record (its "m_nElementType" included) is read into it.
 #include "serialization/RecordVector.h"
 #include "vartext/TextCarVinPar.h"
+#include "vartext/TextComPar.h"
 #include "vartext/TextDatePar.h"
 #include "vartext/TextFilesPar.h"
 #include "vartext/TextFixedPar.h"
 #include "vartext/TextKeyboardPar.h"
 #include "vartext/TextSnPar.h"
 #include "vartext/TextSqlPar.h"
+#include "vartext/TextTcpIpPar.h"
 #include "vartext/TextTimePar.h"
 #include "vartext/TextTxtPar.h"
 
@@ -23,20 +25,11 @@ TEXT_ELEMENT* Make() {
     return new Kind;
 }
 
-// The class of each stored kind; a null entry is a kind that cannot be created.
+// The class of each stored kind, in kind order.
 constexpr std::array<TEXT_ELEMENT* (*)(), 12> kMakers = {
-    Make<TEXT_FIXED_PAR>,
-    Make<TEXT_SN_PAR>,
-    Make<TEXT_DATE_PAR>,
-    Make<TEXT_TIME_PAR>,
-    nullptr,
-    nullptr,
-    Make<TEXT_SQL_PAR>,
-    Make<TEXT_FILES_PAR>,
-    Make<TEXT_KEYBOARD_PAR>,
-    Make<TEXTTXT_PAR>,
-    Make<TEXTTXT_PAR>,
-    Make<TEXT_CARVIN_PAR>,
+    Make<TEXT_FIXED_PAR>,    Make<TEXT_SN_PAR>,  Make<TEXT_DATE_PAR>, Make<TEXT_TIME_PAR>,
+    Make<TEXT_TCPIP_PAR>,    Make<TEXT_COM_PAR>, Make<TEXT_SQL_PAR>,  Make<TEXT_FILES_PAR>,
+    Make<TEXT_KEYBOARD_PAR>, Make<TEXTTXT_PAR>,  Make<TEXTTXT_PAR>,   Make<TEXT_CARVIN_PAR>,
 };
 
 // The fewest bytes of one stored element: its kind and an empty record "{}".
@@ -58,7 +51,7 @@ public:
         }
     }
 
-    // A kind that no class stands for stops the read: dropping the element, or guessing its
+    // A kind outside 0 to 11 stops the read: dropping the element, or guessing its
     // class, would change the text that is marked. Once an element's record fails, the count
     // is completed without reading, with default elements of the last kind read.
     void Read(bool keyMode, SriFile* file) override {
@@ -71,7 +64,7 @@ public:
             for (std::int32_t i = 0; i < count; ++i) {
                 if (file->m_nStatus == SRI_OK) {
                     if (!TakeBytes(*file, &kind, sizeof kind)) break;
-                    if (kind >= kMakers.size() || !kMakers[kind]) {
+                    if (kind >= kMakers.size()) {
                         file->m_nStatus = SRI_BAD_KIND;
                         break;
                     }

@@ -58,6 +58,8 @@ std::vector<Kind> EveryKind() {
         {1, typeid(TEXT_SN_PAR), Changed<TEXT_SN_PAR>([](auto& e) { e.m_nIncrement = 3; })},
         {2, typeid(TEXT_DATE_PAR), Changed<TEXT_DATE_PAR>([](auto& e) { e.m_nOffset = -3; })},
         {3, typeid(TEXT_TIME_PAR), Changed<TEXT_TIME_PAR>([](auto& e) { e.m_nTimeType = 4; })},
+        {4, typeid(TEXT_TCPIP_PAR), Changed<TEXT_TCPIP_PAR>([](auto& e) { e.m_nPort = 50123; })},
+        {5, typeid(TEXT_COM_PAR), Changed<TEXT_COM_PAR>([](auto& e) { e.m_nBaudRate = 115200; })},
         {6, typeid(TEXT_SQL_PAR), Changed<TEXT_SQL_PAR>([](auto& e) { e.m_nLineNo = 5; })},
         {7, typeid(TEXT_FILES_PAR), Changed<TEXT_FILES_PAR>([](auto& e) { e.m_iTextLine = 8; })},
         {8, typeid(TEXT_KEYBOARD_PAR), Changed<TEXT_KEYBOARD_PAR>([](auto& e) { e.m_iTxtNum = 4; })},
