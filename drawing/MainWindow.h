@@ -10,9 +10,14 @@
 
 #include <afx.h>
 
+#include "drawing/PenPar.h"
+
+#include <vector>
+
 class CBaseDoc;
 class CBaseView;
 class CView;
+struct tagDrawPar;
 
 struct NewShapeContext {
     CBaseDoc* pDoc = nullptr;
@@ -33,3 +38,8 @@ CBaseView* AsDrawingView(CView* view);
 void RepaintDrawingView(CBaseView* view);
 // The name of the user logged in to the frame, asked anew on every call; empty without a frame.
 CString MainWindowLoginUserName();
+
+// The parameter manager's pen table and drawing settings, reached through the frame; null when
+// the main window is not the library's frame.
+const std::vector<tagPenPar>* MainWindowPenTable();
+tagDrawPar* MainWindowDrawSettings();

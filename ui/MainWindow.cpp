@@ -14,3 +14,7 @@ CBaseView* AsDrawingView(CView*) { return nullptr; }
 void RepaintDrawingView(CBaseView*) {}
 
 CString MainWindowLoginUserName() { return CString(); }
+
+const std::vector<tagPenPar>* MainWindowPenTable() { return nullptr; }
+
+tagDrawPar* MainWindowDrawSettings() { return nullptr; }
