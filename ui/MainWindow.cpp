@@ -24,3 +24,6 @@ HWND MainWindowHandle() {
     CWnd* main = AfxGetMainWnd();
     return main ? main->GetSafeHwnd() : nullptr;
 }
+const std::vector<tagPenPar>* MainWindowPenTable() { return nullptr; }
+
+tagDrawPar* MainWindowDrawSettings() { return nullptr; }

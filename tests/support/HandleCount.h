@@ -14,3 +14,26 @@ inline int OpenHandleCount() {
     }
     return n;
 }
+
+// The number of GDI objects of the process. GetGuiResources answers 0 under Wine, but Wine takes
+// a GDI handle by its index alone when the upper half is zero, so every index that
+// GetObjectType knows is a live object.
+inline int GdiObjectCount() {
+    int n = 0;
+    for (UINT_PTR index = 1; index < 0x10000; ++index)
+        if (GetObjectType(reinterpret_cast<HGDIOBJ>(index)) != 0) ++n;
+    return n;
+}
+
+// The windows that the calling thread owns, top-level ones and their children.
+inline int ThreadWindowCount() {
+    int n = 0;
+    const auto count = [](HWND window, LPARAM data) -> BOOL {
+        ++*reinterpret_cast<int*>(data);
+        EnumChildWindows(
+            window, [](HWND, LPARAM inner) -> BOOL { return ++*reinterpret_cast<int*>(inner), TRUE; }, data);
+        return TRUE;
+    };
+    EnumThreadWindows(GetCurrentThreadId(), count, reinterpret_cast<LPARAM>(&n));
+    return n;
+}
