@@ -53,3 +53,10 @@
 #include "vartext/transports/AsnComm.h"
 #include "vartext/transports/TcpConnect.h"
 #include "vartext/transports/WSocket.h"
+
+#include "ui/BaseShortCutMgr.h"
+#include "ui/DaxColorButton.h"
+#include "ui/DlgRTSBase.h"
+#include "ui/NumSpinCtrl.h"
+#include "ui/UIColorDialog.h"
+#include "ui/UiFunctions.h"
