@@ -25,15 +25,24 @@ inline int GdiObjectCount() {
     return n;
 }
 
+namespace handle_count_detail {
+// Window enumeration calls back with the system's calling convention, which lambdas lack in
+// the 32-bit build.
+inline BOOL CALLBACK CountOne(HWND, LPARAM data) {
+    ++*reinterpret_cast<int*>(data);
+    return TRUE;
+}
+inline BOOL CALLBACK CountWithChildren(HWND window, LPARAM data) {
+    CountOne(window, data);
+    EnumChildWindows(window, CountOne, data);
+    return TRUE;
+}
+}  // namespace handle_count_detail
+
 // The windows that the calling thread owns, top-level ones and their children.
 inline int ThreadWindowCount() {
     int n = 0;
-    const auto count = [](HWND window, LPARAM data) -> BOOL {
-        ++*reinterpret_cast<int*>(data);
-        EnumChildWindows(
-            window, [](HWND, LPARAM inner) -> BOOL { return ++*reinterpret_cast<int*>(inner), TRUE; }, data);
-        return TRUE;
-    };
-    EnumThreadWindows(GetCurrentThreadId(), count, reinterpret_cast<LPARAM>(&n));
+    EnumThreadWindows(GetCurrentThreadId(), handle_count_detail::CountWithChildren,
+                      reinterpret_cast<LPARAM>(&n));
     return n;
 }
