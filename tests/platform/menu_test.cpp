@@ -39,13 +39,6 @@ ON_UPDATE_COMMAND_UI(ID_SAVE, OnUpdateSave)
 ON_UPDATE_COMMAND_UI(ID_RENAMED, OnUpdateRenamed)
 END_MESSAGE_MAP()
 
-void PostKeys(HWND window, std::initializer_list<WPARAM> keys) {
-    for (WPARAM key : keys) {
-        PostMessageW(window, WM_KEYDOWN, key, 1);
-        PostMessageW(window, WM_KEYUP, key, 0xC0000001);
-    }
-}
-
 CString ItemText(CMenu& menu, UINT position) {
     CString text;
     menu.GetMenuString(position, text, MF_BYPOSITION);

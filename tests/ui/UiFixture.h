@@ -1,30 +1,13 @@
-// What the user-interface tests share: a parent window that logs its notifications, and pumping.
+// What the user-interface tests share beside the window layer's fixture: texts and real clicks.
 #pragma once
 
 #include <DaxBase.h>
 #include <gtest/gtest.h>
 
+#include "platform/WindowFixture.h"
+
 #include <string>
 #include <vector>
-
-class CNoteWnd : public CWnd {
-public:
-    std::vector<std::wstring> log;
-    void Note(const CString& line) { log.emplace_back(line.GetString()); }
-};
-
-inline bool CreateTopLevel(CWnd& wnd, int width = 320, int height = 200) {
-    return wnd.CreateEx(0, nullptr, L"ui test", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, width, height,
-                        nullptr, nullptr) != FALSE;
-}
-
-inline void PumpPending() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
 
 inline std::wstring TextOf(HWND window) {
     wchar_t text[256] = {};

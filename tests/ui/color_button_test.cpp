@@ -4,13 +4,13 @@ namespace {
 
 constexpr UINT kButtonId = 31;
 
-class CButtonParent : public CNoteWnd {
+class CButtonParent : public CLogWnd {
 protected:
     afx_msg void OnColour() { Note(L"Clicked"); }
     DECLARE_MESSAGE_MAP()
 };
 
-BEGIN_MESSAGE_MAP(CButtonParent, CNoteWnd)
+BEGIN_MESSAGE_MAP(CButtonParent, CLogWnd)
 ON_BN_CLICKED(kButtonId, OnColour)
 END_MESSAGE_MAP()
 

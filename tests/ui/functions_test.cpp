@@ -76,7 +76,7 @@ TEST(ExeAttachPrag, StartsAProgramThroughTheShellWithoutWaiting) {
 }
 
 TEST(SetWidgetTip, SetsTheWindowsText) {
-    CNoteWnd wnd;
+    CLogWnd wnd;
     ASSERT_TRUE(CreateTopLevel(wnd));
     CString text = L"Pen 3";
     SetWidgetTip(&wnd, text);

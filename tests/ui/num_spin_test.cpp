@@ -4,17 +4,15 @@ namespace {
 
 constexpr UINT kSpinId = 21;
 
-class CSpinParent : public CNoteWnd {
+class CSpinParent : public CLogWnd {
 protected:
     afx_msg void OnDeltaPos(NMHDR* header, LRESULT*) {
-        CString line;
-        line.Format(L"DeltaPos(%d)", reinterpret_cast<NMUPDOWN*>(header)->iDelta);
-        Note(line);
+        Note(L"DeltaPos(%d)", reinterpret_cast<NMUPDOWN*>(header)->iDelta);
     }
     DECLARE_MESSAGE_MAP()
 };
 
-BEGIN_MESSAGE_MAP(CSpinParent, CNoteWnd)
+BEGIN_MESSAGE_MAP(CSpinParent, CLogWnd)
 ON_NOTIFY(UDN_DELTAPOS, kSpinId, OnDeltaPos)
 END_MESSAGE_MAP()
 

@@ -3,7 +3,7 @@
 
 namespace {
 
-class CMenuOwner : public CNoteWnd {
+class CMenuOwner : public CLogWnd {
 public:
     BOOL pasteEnabled = FALSE;
 
@@ -17,7 +17,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
-BEGIN_MESSAGE_MAP(CMenuOwner, CNoteWnd)
+BEGIN_MESSAGE_MAP(CMenuOwner, CLogWnd)
 ON_COMMAND(ID_CUT, OnCut)
 ON_COMMAND(ID_PASTE, OnPaste)
 ON_COMMAND(ID_NESTED, OnNested)
@@ -25,14 +25,6 @@ ON_UPDATE_COMMAND_UI(ID_CUT, OnUpdateCut)
 ON_UPDATE_COMMAND_UI(ID_PASTE, OnUpdatePaste)
 ON_UPDATE_COMMAND_UI(ID_NESTED, OnUpdateNested)
 END_MESSAGE_MAP()
-
-// The menu's loop reads keys already queued for the thread when it starts.
-void QueueKeys(HWND window, std::initializer_list<WPARAM> keys) {
-    for (WPARAM key : keys) {
-        PostMessageW(window, WM_KEYDOWN, key, 1);
-        PostMessageW(window, WM_KEYUP, key, 0xC0000001);
-    }
-}
 
 struct PopupFixture : testing::Test {
     void SetUp() override {
@@ -49,7 +41,7 @@ struct PopupFixture : testing::Test {
 };
 
 TEST_F(PopupFixture, ItemsAreUpdatedThroughTheOwnerAndTheChosenCommandReachesIt) {
-    QueueKeys(owner, {VK_DOWN, VK_RETURN});
+    PostKeys(owner, {VK_DOWN, VK_RETURN});
     EXPECT_NE(0, PopupMenu(edit, &owner));
     PumpPending();
     EXPECT_EQ((std::vector<std::wstring>{L"Cut"}), owner.log);
@@ -64,7 +56,7 @@ TEST_F(PopupFixture, ItemsAreUpdatedThroughTheOwnerAndTheChosenCommandReachesIt)
     // Enabled again, the same item is chosen: Down skips the separator.
     owner.pasteEnabled = TRUE;
     owner.log.clear();
-    QueueKeys(owner, {VK_DOWN, VK_DOWN, VK_RETURN});
+    PostKeys(owner, {VK_DOWN, VK_DOWN, VK_RETURN});
     EXPECT_NE(0, PopupMenu(edit, &owner));
     PumpPending();
     EXPECT_EQ((std::vector<std::wstring>{L"Paste"}), owner.log);
@@ -72,13 +64,13 @@ TEST_F(PopupFixture, ItemsAreUpdatedThroughTheOwnerAndTheChosenCommandReachesIt)
 }
 
 TEST_F(PopupFixture, FromAResourceTheSubMenuIsShownAndAMissingOneShowsNothing) {
-    QueueKeys(owner, {VK_DOWN, VK_RETURN});
+    PostKeys(owner, {VK_DOWN, VK_RETURN});
     EXPECT_NE(0, PopupMenu(IDR_POPUPS, 0, &owner));
     PumpPending();
     EXPECT_EQ((std::vector<std::wstring>{L"Cut"}), owner.log);
 
     owner.log.clear();
-    QueueKeys(owner, {VK_DOWN, VK_RETURN});  // would choose an item, if any menu were shown
+    PostKeys(owner, {VK_DOWN, VK_RETURN});  // would choose an item, if any menu were shown
     EXPECT_EQ(0, PopupMenu(IDR_NO_POPUPS, 0, &owner));
     EXPECT_EQ(0, PopupMenu(IDR_POPUPS, 1, &owner));
     EXPECT_EQ(0, PopupMenu(999, 0, &owner));
