@@ -53,3 +53,5 @@
 #include "vartext/transports/AsnComm.h"
 #include "vartext/transports/TcpConnect.h"
 #include "vartext/transports/WSocket.h"
+
+#include "ui/CustWnd.h"
