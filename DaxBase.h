@@ -41,11 +41,13 @@
 #include "device/QrxPar.h"
 
 #include "vartext/TextCarVinPar.h"
+#include "vartext/TextComPar.h"
 #include "vartext/TextDatePar.h"
 #include "vartext/TextElement.h"
 #include "vartext/TextFilesPar.h"
 #include "vartext/TextFixedPar.h"
 #include "vartext/TextSnPar.h"
+#include "vartext/TextTcpIpPar.h"
 #include "vartext/TextTimePar.h"
 #include "vartext/TextTxtPar.h"
 #include "vartext/VarTextPar.h"
@@ -54,4 +56,5 @@
 #include "vartext/transports/TcpConnect.h"
 #include "vartext/transports/WSocket.h"
 
+#include "ui/AdvTracker.h"
 #include "ui/CustWnd.h"

@@ -5,7 +5,8 @@
 // text element takes the login user's name. The editor's user-interface layer answers these;
 // without a frame (no application, no main window, one of another class, or no active
 // document) the answers are the fall-backs below. Documents ask which of their views is a
-// drawing view, and have it repainted. Call on the user-interface thread.
+// drawing view, and have it repainted. Call on the user-interface thread, except for
+// MainWindowHandle, which any thread may ask.
 #pragma once
 
 #include <afx.h>
@@ -33,3 +34,6 @@ CBaseView* AsDrawingView(CView* view);
 void RepaintDrawingView(CBaseView* view);
 // The name of the user logged in to the frame, asked anew on every call; empty without a frame.
 CString MainWindowLoginUserName();
+// The application's main window, of whatever class, as the target of messages that library
+// code posts from other threads; null without an application or before it has a main window.
+HWND MainWindowHandle();

@@ -3,6 +3,8 @@
 // library promises for that case: pen 0, no document, no view, scale 1, and no login name.
 #include "drawing/MainWindow.h"
 
+#include <afxwin.h>
+
 NewShapeContext MainWindowNewShapeContext() { return {}; }
 
 float MainWindowViewZoom(const CBaseView*) { return 1.0f; }
@@ -14,3 +16,9 @@ CBaseView* AsDrawingView(CView*) { return nullptr; }
 void RepaintDrawingView(CBaseView*) {}
 
 CString MainWindowLoginUserName() { return CString(); }
+
+// Any kind of main window may receive a posted message; it need not be the library's frame.
+HWND MainWindowHandle() {
+    CWnd* main = AfxGetMainWnd();
+    return main ? main->GetSafeHwnd() : nullptr;
+}

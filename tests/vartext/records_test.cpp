@@ -178,6 +178,50 @@ RecordCase TextTxtCase() {
     });
 }
 
+// A long is stored with its own type code; both builds give it 32 bits.
+template <class R>
+CaseOf<R>& Long(CaseOf<R>& c, const char* key, long R::*field, long byDefault, long changed) {
+    return c.Row(
+        key, [byDefault](bool) { return I32(3) + LE(byDefault); },
+        [changed](bool) { return I32(3) + LE(changed); }, [field, changed](R& r) { r.*field = changed; });
+}
+
+// The command is the owner's to keep in step with its stored copy; the current text is written
+// from the working copy.
+RecordCase TcpIpCase() {
+    using R = TEXT_TCPIP_PAR;
+    auto c = ElementCase<R>("TEXT_TCPIP_PAR")
+                 .F("m_wstrCmd_TCPIP", &R::m_wstrCmd_TCPIP, W(), W(L"GET 5%s"))
+                 .F("m_nPort", &R::m_nPort, 0, 50123);
+    Long(c, "m_dwIPAdress", &R::m_dwIPAdress, 0, static_cast<long>(0xC0A80001u));
+    CopiedText(c, "m_wstrCurrentRec_TCPIP", &R::m_csCurrentRec, L"SN-0042 \u00e9");
+    Long(c, "m_iConnectTimerout", &R::m_iConnectTimerout, 1000, 250);
+    Long(c, "m_iSendTimerout", &R::m_iSendTimerout, 1000, 3000);
+    Long(c, "m_iReceiveTimerout", &R::m_iReceiveTimerout, 1000, 500);
+    return c.AfterRead([](R& r) { r.m_csCurrentRec = r.m_wstrCurrentRec_TCPIP.c_str(); });
+}
+
+RecordCase ComCase() {
+    using R = TEXT_COM_PAR;
+    auto c = ElementCase<R>("TEXT_COM_PAR")
+                 .F("m_nPort", &R::m_nPort, 0, 12)
+                 .F("m_nBaudRate", &R::m_nBaudRate, 0, 115200)
+                 .F("m_nByteSize", &R::m_nByteSize, 0, 7)
+                 .F("m_nParity", &R::m_nParity, 0, 2)
+                 .F("m_nStopBits", &R::m_nStopBits, 0, 2);
+    CopiedText(c, "m_wstrCmd", &R::m_csCmd, L"READ\r");
+    CopiedText(c, "m_wstrCurrentRec_TXTCOM", &R::m_csCurrentRec, L"100%d");
+    return c.F("m_check_part_show", &R::m_check_part_show, 0, 1)
+        .F("m_part_show_start", &R::m_part_show_start, 0, 2)
+        .F("m_part_show_end", &R::m_part_show_end, 0, 5)
+        .F("m_check_com_sync", &R::m_check_com_sync, 0, 1)
+        .F("m_bCheckAddLineFeed", &R::m_bCheckAddLineFeed, 0, 1)
+        .AfterRead([](R& r) {
+            r.m_csCmd = r.m_wstrCmd.c_str();
+            r.m_csCurrentRec = r.m_wstrCurrentRec_TXTCOM.c_str();
+        });
+}
+
 RecordCase VarTextCase() {
     using R = VARTEXT_PAR;
     return CaseOf<R>("VARTEXT_PAR")
@@ -194,7 +238,7 @@ TEST_P(StoredRecord, EveryChangedFieldSurvivesARoundTrip) { ExpectChangedFieldsR
 
 INSTANTIATE_TEST_SUITE_P(VarText, StoredRecord,
                          testing::Values(BaseCase(), FixedCase(), DateCase(), TimeCase(), FilesCase(),
-                                         TextTxtCase(), VarTextCase()),
+                                         TextTxtCase(), TcpIpCase(), ComCase(), VarTextCase()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

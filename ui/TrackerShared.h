@@ -1,0 +1,20 @@
+// What every tracker of the process shares: the handle size, the cursor table and the pens.
+// Internal to the tracker's files; the user-interface thread only.
+#pragma once
+
+#include <afxwin.h>
+
+#include <memory>
+
+// Handles 0-7, the centre (8) and moving by a border press (9).
+constexpr int kTrackerCursors = 10;
+
+struct TrackerShared {
+    int handleSize = 0;  // 0 until the first tracker is made
+    HCURSOR cursors[kTrackerCursors] = {};
+    std::unique_ptr<CPen> dottedPen;  // while any tracker lives
+    std::unique_ptr<CPen> solidPen;
+    int liveTrackers = 0;
+};
+
+TrackerShared& SharedTrackerState();
