@@ -38,7 +38,8 @@ struct GCodeContext;  // the host's export buffers; the library only names them
 struct tagXmlBuff;
 namespace Gdiplus {
 class Graphics;
-}
+class Pen;
+}  // namespace Gdiplus
 
 class AFX_EXT_CLASS CBaseShape : public SriBase {
     DECLARE_SERIAL(CBaseShape)
@@ -161,6 +162,11 @@ public:
     void SetVisible(bool bVisible) { m_bVisible = bVisible; }
     // 1 for the kinds of real drawable shapes: 3 to 9 and 11 to 16.
     int IsRealShape();
+
+    // Gives the pen a filled arrow cap at its end, 6 long and 3 wide in the pen's units, scaled
+    // down with a view zoom below 4 (never below 0.8 by 0.4). A shape without a view has no
+    // zoom to scale by and gets the full cap. A cap the pen refuses leaves the pen's last status.
+    void SetPenArrow(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
 
     // Caption, pen and flags; the setters return 0.
     CString GetCaption() const { return m_csCaption; }
