@@ -48,12 +48,21 @@ CString ProtectText(const CString& clear) {
     return text;
 }
 
-CString ReadProtectedText(const CString& stored) {
+// The protected bytes of a text in the protected form; false for any other text.
+static bool ProtectedBytes(const CString& text, std::string& bytes) {
     const int prefix = static_cast<int>(wcslen(kProtectedPrefix));
-    if (stored.Left(prefix) != kProtectedPrefix) return stored;
+    if (text.Left(prefix) != kProtectedPrefix) return false;
+    return FromHex(text.GetString() + prefix, text.GetLength() - prefix, bytes) && !bytes.empty();
+}
+
+bool IsProtectedText(const CString& text) {
     std::string bytes;
-    if (!FromHex(stored.GetString() + prefix, stored.GetLength() - prefix, bytes) || bytes.empty())
-        return stored;
+    return ProtectedBytes(text, bytes);
+}
+
+CString ReadProtectedText(const CString& stored) {
+    std::string bytes;
+    if (!ProtectedBytes(stored, bytes)) return stored;
     DATA_BLOB in{static_cast<DWORD>(bytes.size()), reinterpret_cast<BYTE*>(bytes.data())};
     DATA_BLOB out{};
     if (!CryptUnprotectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out))

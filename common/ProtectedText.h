@@ -16,3 +16,5 @@ constexpr wchar_t kProtectedPrefix[] = L"DPAPI:";
 AFX_EXT_API CString ProtectText(const CString& clear);
 // The clear text of a stored one: opened when it is in the protected form, else unchanged.
 AFX_EXT_API CString ReadProtectedText(const CString& stored);
+// Whether a text is in the protected form, whether or not this user can open it.
+AFX_EXT_API bool IsProtectedText(const CString& text);

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <afx.h>
+#include <atltypes.h>
 
 #include "drawing/MarkData.h"
 #include "drawing/PenPar.h"
@@ -163,11 +164,6 @@ public:
     // 1 for the kinds of real drawable shapes: 3 to 9 and 11 to 16.
     int IsRealShape();
 
-    // Gives the pen a filled arrow cap at its end, 6 long and 3 wide in the pen's units, scaled
-    // down with a view zoom below 4 (never below 0.8 by 0.4). A shape without a view has no
-    // zoom to scale by and gets the full cap. A cap the pen refuses leaves the pen's last status.
-    void SetPenArrow(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
-
     // Caption, pen and flags; the setters return 0.
     CString GetCaption() const { return m_csCaption; }
     int SetCaption(CString caption);
@@ -182,6 +178,56 @@ public:
 
     // Stores the shape rectangle; 1 when its X is 0.0, else 0.
     int SetShapeRect(Gdiplus::RectF& rect);
+    // The 7 x 5 pixel box that a rubber band starts from around a device point.
+    Gdiplus::Rect GetStartRectInPoint(Gdiplus::PointF point);
+
+    // Mirror state: each call records the signs of a scaling; an odd number of non-positive
+    // factors on an axis leaves that axis mirrored. The setter returns 0.
+    int SetZoomAntiState(float fx, float fy);
+    int IsZoomAntiX() const { return m_nZoomAntiX == -1 ? 1 : 0; }
+    int IsZoomAntiY() const { return m_nZoomAntiY == -1 ? 1 : 0; }
+
+    // Point transforms about a centre c, for the host's shapes; angles in degrees, positive
+    // counter-clockwise. Results are narrowed to float.
+    static tagPOINTF PointfMirrorX(tagPOINTF p, tagPOINTF c);
+    static tagPOINTF PointfMirrorY(tagPOINTF p, tagPOINTF c);
+    static tagPOINTF PointfMirrorXY(tagPOINTF p, tagPOINTF c);
+    static tagPOINTF PointfRotate(tagPOINTF p, tagPOINTF c, double angle);
+    static tagPOINTF PointfRotate(float x, float y, tagPOINTF c, double angle);
+    static tagPOINTF PointfZoom(tagPOINTF p, double sx, double sy, tagPOINTF c);
+    // Skews x by a times the height above c, then y by b times the new distance right of c.
+    static tagPOINTF PointfSlope(tagPOINTF p, double a, double b, tagPOINTF c);
+    static tagPOINTF PointfSlope(float x, float y, double a, double b, tagPOINTF c);
+    // The bounding rectangle (top-left X, Y; y up); 0, 0, 0, 0 for no points.
+    static Gdiplus::RectF CalculateRectangle(std::vector<tagPOINTF> points);
+
+    // Points and angles. The swaps return 1.
+    int PointfSwap(tagPOINTF& a, tagPOINTF& b);
+    int PointfSwap(Gdiplus::PointF& a, Gdiplus::PointF& b);
+    tagPOINTF CenterPoint(tagPOINTF a, tagPOINTF b);
+    tagPOINTF GetMidPointF(tagPOINTF a, tagPOINTF b);
+    tagPOINTF GetMidPointF(Gdiplus::PointF a, Gdiplus::PointF b);
+    CPoint GetMidPoint(CPoint a, CPoint b);
+    // dy / dx: infinite or not a number when the x values are equal.
+    double GetSlope(tagPOINTF p1, tagPOINTF p2);
+    double GetAngleFromSlope(double k);
+    // Direction from p1 to p2 in [0, 360); 90 for equal points.
+    double Angle2P(tagPOINTF p1, tagPOINTF p2);
+    // The circle through three points; false (radius -1, centre untouched) when they are in a line.
+    bool GetCircleParamerFrom3P(tagPOINTF p1, tagPOINTF p2, tagPOINTF p3, tagPOINTF& centre, double& radius);
+    // Lays a point of rc onto an arc of the given radius starting at angle, for text on an arc:
+    // flag non-zero bends about the bottom edge outwards, 0 about the top edge inwards. d is not read.
+    tagPOINTF PointfFan(int flag, double radius, double angle, double d, Gdiplus::RectF rc, tagPOINTF p);
+
+    // Drawing help. An arrow cap at the pen's end, scaled down when the view is zoomed out; a
+    // shape without a view gets the full-size cap.
+    void SetPenArrow(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    // The COLORREF of pen (-1: the shape's own), from the document's pen table, else from the
+    // parameter manager's; 0 without the library's frame. Only the low 8 bits select a pen.
+    unsigned long GetPenColor(int pen);
+    // The curve smoothing ratio, clamped to [0.001, 0.3] in the drawing settings themselves;
+    // 0.1 without the library's frame.
+    float GetSmoothRatio();
 
     // Object number of the next shape. It starts with all bits set, so the first shape of a
     // process is 4294967295 and the next ones 0, 1, 2... The host may set it.
@@ -205,6 +251,9 @@ public:
     tagMarkDataPar m_MarkData;  // guarded by LockHandle / UnlockHandle
 
 protected:
+    // The angle opposite side c of a triangle with sides a, b, c, in degrees; 0 for no triangle.
+    double CalcAngleBySide(float a, float b, float c);
+
     CBaseShape* m_pParent = nullptr;
     UniqueKernelHandle m_hLockEvent;
     unsigned long m_nID = 0;

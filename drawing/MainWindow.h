@@ -11,9 +11,14 @@
 
 #include <afx.h>
 
+#include "drawing/PenPar.h"
+
+#include <vector>
+
 class CBaseDoc;
 class CBaseView;
 class CView;
+struct tagDrawPar;
 
 struct NewShapeContext {
     CBaseDoc* pDoc = nullptr;
@@ -34,6 +39,13 @@ CBaseView* AsDrawingView(CView* view);
 void RepaintDrawingView(CBaseView* view);
 // The name of the user logged in to the frame, asked anew on every call; empty without a frame.
 CString MainWindowLoginUserName();
+// The frame's active document, asked anew on every call; null without a frame or document.
+CBaseDoc* MainWindowActiveDoc();
 // The application's main window, of whatever class, as the target of messages that library
 // code posts from other threads; null without an application or before it has a main window.
 HWND MainWindowHandle();
+
+// The parameter manager's pen table and drawing settings, reached through the frame; null when
+// the main window is not the library's frame.
+const std::vector<tagPenPar>* MainWindowPenTable();
+tagDrawPar* MainWindowDrawSettings();

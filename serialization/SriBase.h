@@ -42,6 +42,7 @@ struct tagPLTLINE;
 class SCREW_PAR;
 class SHAPE_FILLER_PARAM;
 class SPLITRULE;
+class TEXT_ELEMENT;  // vartext/, with its AddProp overload beside it
 namespace Gdiplus {
 struct Point;
 struct PointF;
@@ -121,6 +122,11 @@ public:
     void AddProp(const char* name, std::vector<SHAPE_FILLER_PARAM>* field);
     void AddProp(const char* name, std::vector<FONTSCHAR>* field);
     void AddProp(const char* name, std::vector<SPLITRULE>* field);
+    // A variable text's elements: a count, then each element's kind ahead of its record.
+    // Reading creates an element of the stored kind for each record and appends it; the list
+    // is emptied first without deleting what it held, and its owner deletes what it reads. A
+    // kind outside 0 to 11 stops the read with SRI_BAD_KIND.
+    void AddProp(const char* name, std::vector<TEXT_ELEMENT*>* field);
 
     // The weighted-sum key of `name`; false, `key` untouched, for null or over 64 bytes.
     bool StrToIntW(const char* name, unsigned long& key);

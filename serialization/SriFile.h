@@ -29,6 +29,7 @@ enum SriStatus : int {
     SRI_NEGATIVE_LENGTH = 7,  // a stored string length was below zero
     SRI_BAD_TIME = 8,         // a stored time of day cannot be today's date at that time
     SRI_NO_MEMORY = 9,        // a stored count is more than memory can hold
+    SRI_BAD_KIND = 10,        // a stored variable-text element has no kind of 0 to 11
 };
 
 class AFX_EXT_CLASS SriFile {

@@ -67,13 +67,16 @@ void CAdvTracker::Draw(CDC* pDC, int) {
         pDC->SetROP2(R2_NOTXORPEN);
         r.InflateRect(1, 1);
         if (m_nMode == modeResize) {
-            // The centre mark: a cross that the selection tool's centre press catches.
+            // The centre mark: a cross that the selection tool's centre press catches. It is
+            // drawn plainly: inverting, the second stroke would punch a hole where they cross.
             const CPoint c((m_rect.left + m_rect.right) / 2, (m_rect.top + m_rect.bottom) / 2);
+            const int rop = pDC->SetROP2(R2_COPYPEN);
             pDC->SelectObject(&black);
             pDC->MoveTo(c.x - 4, c.y - 4);
             pDC->LineTo(c.x + 5, c.y + 5);
             pDC->MoveTo(c.x + 4, c.y - 4);
             pDC->LineTo(c.x - 5, c.y + 5);
+            pDC->SetROP2(rop);
             pDC->SelectObject((m_nStyle & dottedLine) ? shared.dottedPen.get() : shared.solidPen.get());
         }
     }

@@ -17,8 +17,13 @@ void RepaintDrawingView(CBaseView*) {}
 
 CString MainWindowLoginUserName() { return CString(); }
 
+CBaseDoc* MainWindowActiveDoc() { return nullptr; }
+
 // Any kind of main window may receive a posted message; it need not be the library's frame.
 HWND MainWindowHandle() {
     CWnd* main = AfxGetMainWnd();
     return main ? main->GetSafeHwnd() : nullptr;
 }
+const std::vector<tagPenPar>* MainWindowPenTable() { return nullptr; }
+
+tagDrawPar* MainWindowDrawSettings() { return nullptr; }

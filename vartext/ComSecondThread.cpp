@@ -2,6 +2,7 @@
 // hands them over in the host's buffer.
 #include "vartext/TextComPar.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 

@@ -28,8 +28,12 @@
 
 class AFX_EXT_CLASS TEXT_COM_PAR : public TEXT_ELEMENT {
 public:
-    static constexpr int kReceiveBufferBytes = 8192;
-    static constexpr int kNoCachedReply = INT_MIN;  // m_nSyncPort before the first reply
+    // Enumerators rather than static members: a host that imports the class can use them as it
+    // would any constant.
+    enum : int {
+        kReceiveBufferBytes = 8192,
+        kNoCachedReply = INT_MIN,  // m_nSyncPort before the first reply
+    };
 
     TEXT_COM_PAR() = default;
     TEXT_COM_PAR(const TEXT_COM_PAR& other);

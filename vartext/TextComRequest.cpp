@@ -2,8 +2,6 @@
 // close; then the cache and the part display.
 #include "vartext/TextComPar.h"
 
-#include <afxwin.h>
-
 #include <cwchar>
 #include <memory>
 #include <vector>

@@ -24,7 +24,7 @@ class CWSocket;
 
 class AFX_EXT_CLASS TEXT_TCPIP_PAR : public TEXT_ELEMENT {
 public:
-    static constexpr int kReceiveBufferBytes = 8192;
+    enum : int { kReceiveBufferBytes = 8192 };
 
     TEXT_TCPIP_PAR() = default;
     TEXT_TCPIP_PAR(const TEXT_TCPIP_PAR& other);

@@ -4,6 +4,7 @@
 #include "vartext/TextCarVinPar.h"
 #include "vartext/TextFilesPar.h"
 #include "vartext/TextSnPar.h"
+#include "vartext/TextSqlPar.h"
 #include "vartext/VarTextPar.h"
 
 int VARTEXT_PAR::VarChangeSn(int nMode) {
@@ -36,6 +37,9 @@ void VARTEXT_PAR::SaveCurVar() {
             case TextElementKind::VehicleNumber:
                 if (auto* vin = dynamic_cast<TEXT_CARVIN_PAR*>(element))
                     vin->m_csSavedCurCarSn = vin->m_csCurCarSn;
+                break;
+            case TextElementKind::Database:
+                if (auto* sql = dynamic_cast<TEXT_SQL_PAR*>(element)) sql->m_nLineNoBack = sql->m_nLineNo;
                 break;
             case TextElementKind::FileLines:
                 if (auto* lines = dynamic_cast<TEXT_FILES_PAR*>(element))

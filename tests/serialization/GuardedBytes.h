@@ -52,6 +52,7 @@ inline bool IsNamedStatus(int status) {
         case SRI_NEGATIVE_LENGTH:
         case SRI_BAD_TIME:
         case SRI_NO_MEMORY:
+        case SRI_BAD_KIND:
             return true;
         default:
             return false;

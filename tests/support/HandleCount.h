@@ -15,28 +15,25 @@ inline int OpenHandleCount() {
     return n;
 }
 
-// The number of live GDI objects of the process. GetGuiResources answers 0 under Wine, but
-// Wine takes a handle whose upper half is zero for the object of that slot, whatever its
-// generation, so every slot that names an object counts. Take the count after a first round
-// of the work measured: a device context's first use creates objects that stay.
+// The number of GDI objects of the process. GetGuiResources answers 0 under Wine, but Wine takes
+// a GDI handle by its index alone when the upper half is zero, so every index that
+// GetObjectType knows is a live object.
 inline int GdiObjectCount() {
     int n = 0;
-    for (UINT_PTR slot = 1; slot < 0x10000; ++slot)
-        if (GetObjectType(reinterpret_cast<HGDIOBJ>(slot))) ++n;
+    for (UINT_PTR index = 1; index < 0x10000; ++index)
+        if (GetObjectType(reinterpret_cast<HGDIOBJ>(index)) != 0) ++n;
     return n;
 }
 
-// The number of windows of the calling thread, children included.
+// The windows that the calling thread owns, top-level ones and their children.
 inline int ThreadWindowCount() {
     int n = 0;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND wnd, LPARAM count) {
-            ++*reinterpret_cast<int*>(count);
-            EnumChildWindows(
-                wnd, [](HWND, LPARAM c) { return ++*reinterpret_cast<int*>(c), TRUE; }, count);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&n));
+    const auto count = [](HWND window, LPARAM data) -> BOOL {
+        ++*reinterpret_cast<int*>(data);
+        EnumChildWindows(
+            window, [](HWND, LPARAM inner) -> BOOL { return ++*reinterpret_cast<int*>(inner), TRUE; }, data);
+        return TRUE;
+    };
+    EnumThreadWindows(GetCurrentThreadId(), count, reinterpret_cast<LPARAM>(&n));
     return n;
 }

@@ -178,6 +178,64 @@ RecordCase TextTxtCase() {
     });
 }
 
+// The database element stores its working texts through wide copies; the password only in
+// its protected form, so a value that is already protected is stored as it stands.
+RecordCase SqlCase() {
+    using R = TEXT_SQL_PAR;
+    auto c = ElementCase<R>("TEXT_SQL_PAR");
+    CopiedText(c, "m_wstrSqlDriver", &R::m_csSqlDriver, L"SQLite3");
+    CopiedText(c, "m_wstrDateSoure", &R::m_csDataSource, L"Lots;A");
+    CopiedText(c, "m_wstrDatabase", &R::m_csDatabase, L"\u6279\u6B21");
+    CopiedText(c, "m_wstrUserID", &R::m_csUserID, L"op");
+    CopiedText(c, "m_wstrUserPwd", &R::m_csUserPwd, L"DPAPI:0A0B");
+    CopiedText(c, "m_wstrSqlCmd", &R::m_csSqlCmd, L"SELECT sn FROM lots WHERE v LIKE '%5'");
+    CopiedText(c, "m_wstrCurrentRec_SQL", &R::m_csCurrentRec, L"A-17");
+    return c.F("m_nLineNo", &R::m_nLineNo, 0, 12)
+        .F("m_nIncrement", &R::m_nIncrement, 0, -2)
+        .F("m_bAutoReset", &R::m_bAutoReset, 0, 1)
+        .F("m_bReadAll", &R::m_bReadAll, 0, 1)
+        .F("m_nLineNoBack", &R::m_nLineNoBack, 0, 9)
+        .F("m_nSelectCount", &R::m_nSelectCount, 0, 3)
+        .F("m_nSelectInterval", &R::m_nSelectInterval, 0, 250)
+        .AfterRead([](R& r) {
+            r.m_csSqlDriver = r.m_wstrSqlDriver.c_str();
+            r.m_csDataSource = r.m_wstrDateSoure.c_str();
+            r.m_csDatabase = r.m_wstrDatabase.c_str();
+            r.m_csUserID = r.m_wstrUserID.c_str();
+            r.m_csUserPwd = r.m_wstrUserPwd.c_str();
+            r.m_csSqlCmd = r.m_wstrSqlCmd.c_str();
+            r.m_csCurrentRec = r.m_wstrCurrentRec_SQL.c_str();
+        });
+}
+
+std::string StoredULongLong(unsigned long long v) { return I32(50) + LE(v); }
+
+RecordCase KeyboardCase() {
+    using R = TEXT_KEYBOARD_PAR;
+    auto c = ElementCase<R>("TEXT_KEYBOARD_PAR");
+    CopiedText(c, "m_wstrTip", &R::m_csTip, L"Scan \u96F6\u4EF6");
+    c.F("m_bFix", &R::m_bFix, 0, 1).F("m_iTxtNum", &R::m_iTxtNum, 10, 6).F("m_bSetPen", &R::m_bSetPen, 0, 1);
+    // The pen parameter's working copy has a default of its own, which the stored copy takes.
+    c.Row(
+        "m_wstrPenPara", [](bool) { return Stored(W(L"PEN0.POWER")); },
+        [](bool) { return Stored(W(L"PEN2.FREQ")); }, [](R& r) { r.m_csPenPara = L"PEN2.FREQ"; });
+    CopiedText(c, "m_wstrCurrentRec_KEY", &R::m_csCurrentRec, L"SN-0042");
+    return c.F("m_iPortNum", &R::m_iPortNum, 0, 2)
+        .F("m_bMinValue", &R::m_bMinValue, 0, 1)
+        .F("m_bMaxValue", &R::m_bMaxValue, 0, 1)
+        .Row(
+            "m_ulMinValue", [](bool) { return StoredULongLong(0); },
+            [](bool) { return StoredULongLong(5000000000ull); }, [](R& r) { r.m_ulMinValue = 5000000000ull; })
+        .Row(
+            "m_ulMaxValue", [](bool) { return StoredULongLong(999999999999ull); },
+            [](bool) { return StoredULongLong(~0ull); }, [](R& r) { r.m_ulMaxValue = ~0ull; })
+        .AfterRead([](R& r) {
+            r.m_csTip = r.m_wstrTip.c_str();
+            r.m_csPenPara = r.m_wstrPenPara.c_str();
+            r.m_csCurrentRec = r.m_wstrCurrentRec_KEY.c_str();
+        });
+}
+
 // A long is stored with its own type code; both builds give it 32 bits.
 template <class R>
 CaseOf<R>& Long(CaseOf<R>& c, const char* key, long R::*field, long byDefault, long changed) {
@@ -239,6 +297,9 @@ TEST_P(StoredRecord, EveryChangedFieldSurvivesARoundTrip) { ExpectChangedFieldsR
 INSTANTIATE_TEST_SUITE_P(VarText, StoredRecord,
                          testing::Values(BaseCase(), FixedCase(), DateCase(), TimeCase(), FilesCase(),
                                          TextTxtCase(), TcpIpCase(), ComCase(), VarTextCase()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(DeviceText, StoredRecord, testing::Values(SqlCase(), KeyboardCase()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

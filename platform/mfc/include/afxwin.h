@@ -18,4 +18,7 @@
 #include "daxmfc/DC.h"
 #include "daxmfc/DocTemplate.h"
 #include "daxmfc/Document.h"
+#include "daxmfc/Frame.h"
+#include "daxmfc/MDI.h"
+#include "daxmfc/View.h"
 #include "daxmfc/ExtensionModule.h"

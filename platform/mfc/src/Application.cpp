@@ -33,6 +33,7 @@ CWinApp::CWinApp(LPCTSTR lpszAppName) : m_hInstance(GetModuleHandleW(nullptr)), 
 }
 
 CWinApp::~CWinApp() {
+    while (!m_templateList.IsEmpty()) delete static_cast<CDocTemplate*>(m_templateList.RemoveHead());
     CWinApp* self = this;
     g_app.compare_exchange_strong(self, nullptr);
 }

@@ -67,27 +67,43 @@ void CMultiDocTemplate::RemoveDocument(CDocument* pDoc) {
     if (POSITION pos = m_docList.Find(pDoc)) m_docList.RemoveAt(pos);
 }
 
-// The frame and view that would show the document come with the window classes.
-CDocument* CMultiDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL) {
+// The frame is made first, so that a document that fails to open goes with it: the frame's
+// view is the document's only view, and its leaving closes the document.
+CDocument* CMultiDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeVisible) {
     CDocument* document = CreateNewDocument();
     if (!document) {
         AfxMessageBox(L"A new document could not be made.", MB_ICONEXCLAMATION, AFX_IDP_FAILED_TO_CREATE_DOC);
         return nullptr;
     }
-    if (!lpszPathName) {
-        SetDefaultTitle(document);
-        if (!document->OnNewDocument()) {
+    CFrameWnd* frame = nullptr;
+    if (m_pFrameClass) {
+        BOOL autoDelete = document->m_bAutoDelete;
+        document->m_bAutoDelete = FALSE;  // a frame that fails must not take the document along
+        frame = CreateNewFrame(document, nullptr);
+        document->m_bAutoDelete = autoDelete;
+        if (!frame) {
             delete document;
+            AfxMessageBox(L"A new document could not be made.", MB_ICONEXCLAMATION,
+                          AFX_IDP_FAILED_TO_CREATE_DOC);
             return nullptr;
         }
-        ++m_nUntitledCount;
-        return document;
     }
-    if (!document->OnOpenDocument(lpszPathName)) {
-        delete document;
+    auto fail = [&] {
+        if (frame)
+            frame->DestroyWindow();  // its view leaves the document, which closes
+        else
+            delete document;
         return nullptr;
+    };
+    if (!lpszPathName) {
+        SetDefaultTitle(document);
+        if (!document->OnNewDocument()) return fail();
+        ++m_nUntitledCount;
+    } else {
+        if (!document->OnOpenDocument(lpszPathName)) return fail();
+        document->SetPathName(lpszPathName);
     }
-    document->SetPathName(lpszPathName);
+    if (frame) InitialUpdateFrame(frame, document, bMakeVisible);
     return document;
 }
 

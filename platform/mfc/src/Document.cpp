@@ -18,7 +18,10 @@ CDocument::~CDocument() {
     if (m_pDocTemplate) m_pDocTemplate->RemoveDocument(this);
 }
 
-void CDocument::SetTitle(LPCTSTR lpszTitle) { m_strTitle = lpszTitle; }
+void CDocument::SetTitle(LPCTSTR lpszTitle) {
+    m_strTitle = lpszTitle;
+    UpdateFrameCounts();
+}
 
 void CDocument::SetPathName(LPCTSTR lpszPathName, BOOL) {
     wchar_t full[MAX_PATH];
@@ -33,13 +36,6 @@ BOOL CDocument::OnNewDocument() {
     m_strPathName.Empty();
     SetModifiedFlag(FALSE);
     return TRUE;
-}
-
-// Closing the document's frames comes with the window classes; a document has none yet.
-void CDocument::OnCloseDocument() {
-    BOOL autoDelete = m_bAutoDelete;
-    DeleteContents();
-    if (autoDelete) delete this;
 }
 
 // Without a name there is nobody to ask yet: the file dialog comes with the window classes.

@@ -7,38 +7,7 @@
 #include <tuple>
 
 #include "ThreadState.h"
-
-// Joins the object that the thread is creating a window for to the first window created.
-struct WndCreateHook {
-    static LRESULT CALLBACK OnCbt(int code, WPARAM wParam, LPARAM lParam) {
-        daxmfc::ThreadState& state = daxmfc::CurrentThread();
-        if (code == HCBT_CREATEWND && state.creating) {
-            CWnd* wnd = std::exchange(state.creating, nullptr);
-            auto hWnd = reinterpret_cast<HWND>(wParam);
-            if (wnd->Attach(hWnd)) {
-                wnd->PreSubclassWindow();
-                auto old = reinterpret_cast<WNDPROC>(
-                    SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc)));
-                wnd->m_pfnSuper = old != &AfxWndProc ? old : nullptr;
-            }
-        }
-        return CallNextHookEx(nullptr, code, wParam, lParam);
-    }
-
-    explicit WndCreateHook(CWnd* wnd) : m_state(daxmfc::CurrentThread()) {
-        m_state.creating = wnd;
-        if (!m_state.createHook)
-            m_state.createHook = SetWindowsHookExW(WH_CBT, &OnCbt, nullptr, GetCurrentThreadId());
-    }
-    ~WndCreateHook() {
-        m_state.creating = nullptr;
-        if (m_state.createHook) UnhookWindowsHookEx(std::exchange(m_state.createHook, nullptr));
-    }
-    WndCreateHook(const WndCreateHook&) = delete;
-    WndCreateHook& operator=(const WndCreateHook&) = delete;
-
-    daxmfc::ThreadState& m_state;
-};
+#include "WndCreateHook.h"
 
 LPCTSTR AFXAPI AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackground, HICON hIcon) {
     static std::mutex lock;

@@ -35,12 +35,15 @@ CWnd::~CWnd() {
     Detach();
 }
 
+// An object that deletes itself in PostNcDestroy (frames, views) is gone once the window is:
+// after ::DestroyWindow it is touched only while it still holds the handle.
 BOOL CWnd::DestroyWindow() {
-    if (!m_hWnd) return FALSE;
-    bool permanent = FromHandlePermanent(m_hWnd) == this;
-    BOOL destroyed = ::DestroyWindow(m_hWnd);
+    HWND h = m_hWnd;
+    if (!h) return FALSE;
+    bool permanent = FromHandlePermanent(h) == this;
+    BOOL destroyed = ::DestroyWindow(h);
     // A window that was only attached never sent its WM_NCDESTROY through this object.
-    if (!permanent || m_hWnd) Detach();
+    if (!permanent || FromHandlePermanent(h) == this) Detach();
     return destroyed;
 }
 

@@ -6,17 +6,19 @@
 //   CDocument* doc = t->OpenDocumentFile(L"part.qorx");   // null when it could not be opened
 //
 // The string resource nIDResource holds the template's texts separated by '\n' (window title,
-// document name, ...: DocStringIndex). Frames and views come with the window classes: until then
-// OpenDocumentFile makes and opens the document without them, and the frame and view classes
-// are only kept. A template does not own its documents (their frames will); it forgets them
-// when they are destroyed, and they forget it when it is destroyed first. Call from the
-// user-interface thread.
+// document name, ...: DocStringIndex). OpenDocumentFile makes the document, a frame of
+// m_pFrameClass holding a view of m_pViewClass for it, and opens it; a template without a
+// frame class makes the document alone. A template does not own its documents (their frames
+// do: the last frame closes its document); it forgets them when they are destroyed, and they
+// forget it when it is destroyed first. Call from the user-interface thread.
 #pragma once
 
 #include "afxmfcapi.h"
 #include "daxmfc/CmdTarget.h"
 #include "daxmfc/Document.h"
 #include "daxmfc/List.h"
+
+class CFrameWnd;
 
 class DAXMFC_API CDocTemplate : public CCmdTarget {
     DECLARE_DYNAMIC(CDocTemplate)
@@ -46,6 +48,12 @@ public:
     // A new document of the template's class, already added to the template; null when the
     // class cannot be created or is no CDocument.
     virtual CDocument* CreateNewDocument();
+    // A frame of m_pFrameClass with a view of m_pViewClass on pDoc; null when it cannot be made.
+    virtual CFrameWnd* CreateNewFrame(CDocument* pDoc, CFrameWnd* pOther);
+    virtual void InitialUpdateFrame(CFrameWnd* pFrame, CDocument* pDoc, BOOL bMakeVisible = TRUE);
+    // Asks to save each modified document; FALSE when the user chose to stay.
+    virtual BOOL SaveAllModified();
+    virtual void CloseAllDocuments(BOOL bEndSession);
     // With a path: a new document opened from it (OnOpenDocument, then SetPathName). Without:
     // a new untitled document (SetDefaultTitle, OnNewDocument). Null on failure, when the
     // document made for it has been deleted again.

@@ -11,8 +11,10 @@
 // report elsewhere) and returns FALSE. Commands routed to a document go to its own map, then
 // to its template's. The file dialog of Save As comes with the window classes:
 // until then DoSave without a path name (Save As, or a document that has none yet, or whose file
-// is read-only) returns FALSE and changes nothing. Views come with the window classes too, so
-// the view list is empty. Call from the user-interface thread.
+// is read-only) returns FALSE and changes nothing. The document's views join it when they are
+// created and leave it when they are deleted (the document does not own them); when the last
+// one leaves, a document with m_bAutoDelete closes. OnCloseDocument destroys the frames of its
+// views first. Call from the user-interface thread.
 #pragma once
 
 #include "afxmfcapi.h"
@@ -23,6 +25,7 @@
 class CArchive;
 class CDocTemplate;
 class CException;
+class CFrameWnd;
 class CView;
 
 // Default prompts for a failed open or save, and the question before closing a changed one.
@@ -52,11 +55,23 @@ public:
     virtual BOOL IsModified() { return m_bModified; }
     virtual void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified; }
 
-    // The views of the document (none until the window classes exist).
+    // The views of the document, in the order they joined.
     virtual POSITION GetFirstViewPosition() const { return m_viewList.GetHeadPosition(); }
     virtual CView* GetNextView(POSITION& rPosition) const {
         return static_cast<CView*>(m_viewList.GetNext(rPosition));
     }
+
+    void AddView(CView* pView);
+    // A document with m_bAutoDelete closes when its last view leaves.
+    void RemoveView(CView* pView);
+    virtual void OnChangedViewList();
+    // OnUpdate of every view but pSender.
+    void UpdateAllViews(CView* pSender, LPARAM lHint = 0L, CObject* pHint = nullptr);
+    // Numbers the document's frames (m_nWindow) when there are several, and renews their titles.
+    virtual void UpdateFrameCounts();
+    // Whether pFrame may close: when it shows the document's last view, SaveModified.
+    virtual BOOL CanCloseFrame(CFrameWnd* pFrame);
+    virtual void PreCloseFrame(CFrameWnd* /*pFrame*/) {}
 
     // Empties the document, forgets its path and clears the modified flag.
     virtual BOOL OnNewDocument();
@@ -66,7 +81,7 @@ public:
     // Stores Serialize into the file, replacing it only when the whole archive is written, and
     // clears the modified flag. On failure the earlier file is as it was.
     virtual BOOL OnSaveDocument(LPCTSTR lpszPathName);
-    // Empties the document and deletes it when m_bAutoDelete.
+    // Destroys the frames of its views, empties the document and deletes it when m_bAutoDelete.
     virtual void OnCloseDocument();
     // Frees the document's data; the base has none.
     virtual void DeleteContents() {}

@@ -232,6 +232,25 @@ BOOL CaptureChanged(CCmdTarget* t, MsgCall& m) {
     return TRUE;
 }
 
+template <auto Pfn>
+BOOL MouseActivate(CCmdTarget* t, MsgCall& m) {
+    DAXMFC_SIGNATURE(int(CWnd*, UINT, UINT));
+    m.result = (Self<Pfn>(t).*Pfn)(WndFromHandle(reinterpret_cast<HWND>(m.wParam)), LOWORD(m.lParam),
+                                   HIWORD(m.lParam));
+    return TRUE;
+}
+// A child receives the window that loses activation in wParam and the one that gains it in
+// lParam; it is being activated when that is itself.
+template <auto Pfn>
+BOOL MDIActivate(CCmdTarget* t, MsgCall& m) {
+    DAXMFC_SIGNATURE(void(BOOL, CWnd*, CWnd*));
+    auto& self = Self<Pfn>(t);
+    auto activated = reinterpret_cast<HWND>(m.lParam);
+    (self.*Pfn)(activated == self.m_hWnd, WndFromHandle(activated),
+                WndFromHandle(reinterpret_cast<HWND>(m.wParam)));
+    return TRUE;
+}
+
 #undef DAXMFC_SIGNATURE
 
 }  // namespace daxmfc
@@ -268,6 +287,8 @@ BOOL CaptureChanged(CCmdTarget* t, MsgCall& m) {
 #define ON_WM_SETFOCUS() DAXMFC_ON(WM_SETFOCUS, Focus, OnSetFocus)
 #define ON_WM_KILLFOCUS() DAXMFC_ON(WM_KILLFOCUS, Focus, OnKillFocus)
 #define ON_WM_CAPTURECHANGED() DAXMFC_ON(WM_CAPTURECHANGED, CaptureChanged, OnCaptureChanged)
+#define ON_WM_MOUSEACTIVATE() DAXMFC_ON(WM_MOUSEACTIVATE, MouseActivate, OnMouseActivate)
+#define ON_WM_MDIACTIVATE() DAXMFC_ON(WM_MDIACTIVATE, MDIActivate, OnMDIActivate)
 
 // Reflected to the control that sent them, in the control's own map.
 #define ON_WM_CTLCOLOR_REFLECT() DAXMFC_ON(WM_REFLECT_BASE + WM_CTLCOLOR, CtlColorReflect, CtlColor)

@@ -69,6 +69,15 @@ protected:
 };
 
 #define RUNTIME_CLASS(class_name) (class_name::GetThisClass())
+// The object as a class_name*, or null when it is null or of another class.
+#define DYNAMIC_DOWNCAST(class_name, object) \
+    (static_cast<class_name*>(daxmfc::KindOrNull(RUNTIME_CLASS(class_name), (object))))
+namespace daxmfc {
+inline CObject* KindOrNull(const CRuntimeClass* cls, CObject* object) {
+    return object && object->IsKindOf(cls) ? object : nullptr;
+}
+}  // namespace daxmfc
+
 #define VERSIONABLE_SCHEMA (0x80000000)
 
 #define DECLARE_DYNAMIC(class_name)               \

@@ -7,12 +7,18 @@
 // PreTranslateMessage (the window it is for and that window's parents, then the main window),
 // and calls OnIdle when the queue is empty; idle time also deletes the thread's temporary
 // objects. Call these from the thread that runs the user interface.
+//
+// The application owns the document templates given to AddDocTemplate and deletes them when it
+// is destroyed; the templates' documents belong to their frames.
 #pragma once
 
 #include "afxmfcapi.h"
 #include "afxstr.h"
 #include "daxmfc/CmdTarget.h"
+#include "daxmfc/List.h"
 
+class CDocTemplate;
+class CDocument;
 class CException;
 class CWnd;
 
@@ -59,6 +65,22 @@ public:
     // active window; returns the button pressed (0 when no box could be shown).
     virtual int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt);
 
+    // Takes ownership of the template; templates are walked in the order they were added.
+    void AddDocTemplate(CDocTemplate* pTemplate);
+    POSITION GetFirstDocTemplatePosition() const { return m_templateList.GetHeadPosition(); }
+    CDocTemplate* GetNextDocTemplate(POSITION& pos) const {
+        return static_cast<CDocTemplate*>(m_templateList.GetNext(pos));
+    }
+    // The document open under that path (its frame is activated), else one opened by the
+    // template whose file extension matches, else by the first template. Null on failure.
+    virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
+    // Asks to save every modified document; FALSE when the user chose to stay.
+    virtual BOOL SaveAllModified();
+    // Closes every document of every template.
+    void CloseAllDocuments(BOOL bEndSession);
+    // A new untitled document of the first template (ID_FILE_NEW in a host's map).
+    afx_msg void OnFileNew();
+
     LPCTSTR m_pszAppName = nullptr;  // owned by the object
     LPCTSTR m_pszExeName = nullptr;  // owned by the object
     HINSTANCE m_hInstance = nullptr;
@@ -68,6 +90,7 @@ public:
 private:
     CString m_appName;
     CString m_exeName;
+    CPtrList m_templateList;  // owned CDocTemplate*
 };
 
 // Posted to the main window at idle, so that frames can bring their command items up to date.

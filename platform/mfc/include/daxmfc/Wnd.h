@@ -23,6 +23,7 @@
 
 class CDC;
 class CFont;
+class CFrameWnd;
 class CRgn;
 class CScrollBar;
 struct CCreateContext;
@@ -122,6 +123,12 @@ public:
     BOOL SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags);
     CWnd* GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
     CWnd* GetTopLevelParent() const;
+    // The nearest frame among the parents (with bOnlyTopLevel, the outermost one), or null.
+    CFrameWnd* GetParentFrame() const;
+    CFrameWnd* GetTopLevelFrame() const;
+    // The descendant with the id nID, searched breadth first; with bOnlyPerm only one with a
+    // permanent object.
+    CWnd* GetDescendantWindow(int nID, BOOL bOnlyPerm = FALSE) const;
     CWnd* GetDlgItem(int nID) const { return FromHandle(::GetDlgItem(m_hWnd, nID)); }
     int GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
