@@ -59,4 +59,7 @@
 #include "vartext/transports/WSocket.h"
 
 #include "ui/AdvTracker.h"
+#include "ui/BaseTool.h"
+#include "ui/BaseView.h"
 #include "ui/CustWnd.h"
+#include "ui/PickTool.h"

@@ -23,11 +23,7 @@ void CCustWnd::ReSetDC() {
 int CCustWnd::SetMapMode(CDC* pDC) {
     CRect client;
     GetClientRect(&client);
-    const int previous = pDC->SetMapMode(MM_ISOTROPIC);
-    pDC->SetWindowExt(m_nExtX, m_nExtY);
-    pDC->SetViewportExt(m_nExtX, -m_nExtY);
-    pDC->SetViewportOrg(int(client.right * 0.5), int(client.bottom * 0.5));
-    return previous;
+    return viewmap::MapYUp(*pDC, m_nExtX, m_nExtY, CPoint(int(client.right * 0.5), int(client.bottom * 0.5)));
 }
 
 CDC* CCustWnd::MappedDC() {

@@ -4,6 +4,14 @@
 
 namespace viewmap {
 
+int MapYUp(CDC& dc, int ex, int ey, CPoint origin) {
+    const int previous = dc.SetMapMode(MM_ISOTROPIC);
+    dc.SetWindowExt(ex, ey);
+    dc.SetViewportExt(ex, -ey);
+    dc.SetViewportOrg(origin);
+    return previous;
+}
+
 long RoundHalfAway(double v) { return long(v > 0 ? std::floor(v + 0.5) : std::ceil(v - 0.5)); }
 
 CPoint ToDevice(CDC& dc, long x, long y) {

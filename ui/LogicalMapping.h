@@ -10,6 +10,10 @@
 
 namespace viewmap {
 
+// Isotropic, one logical unit per pixel with y up (window extents ex, ey; viewport ex, -ey),
+// the logical origin at the client point `origin`. Answers the mapping mode the DC had.
+int MapYUp(CDC& dc, int ex, int ey, CPoint origin);
+
 // v > 0 becomes floor(v + 0.5), any other value ceil(v - 0.5).
 long RoundHalfAway(double v);
 

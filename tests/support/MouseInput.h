@@ -1,30 +1,24 @@
-// Real input for window tests: the pointer is placed on a window's client point and the button
-// and key events go through the system's input queue, as a user's would. They are queued, not
-// dispatched: pump the thread's messages (or let a modal loop do it) to have them handled.
-// Tests that move the pointer need the display to themselves.
+// Gestures of real input on one window's client points, queued through the system's input
+// queue (UserInput.h) as a user's would be. They are queued, not dispatched: pump the thread's
+// messages (or let a modal loop do it) to have them handled.
 #pragma once
+
+#include "support/UserInput.h"
 
 #include <windows.h>
 
 namespace input {
 
-inline void Send(DWORD mouseFlags) {
-    INPUT in{};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = mouseFlags;
-    SendInput(1, &in, sizeof in);
-}
-
 // Puts the pointer on the client point and queues a move there.
 inline void PointerTo(HWND wnd, POINT client) {
     ClientToScreen(wnd, &client);
-    SetCursorPos(client.x, client.y);
-    Send(MOUSEEVENTF_MOVE);  // a move of nothing: the event carries the new position
+    MouseMoveTo(client);
 }
 
-inline void LeftDown() { Send(MOUSEEVENTF_LEFTDOWN); }
-inline void LeftUp() { Send(MOUSEEVENTF_LEFTUP); }
+inline void LeftDown() { MouseButton(MOUSEEVENTF_LEFTDOWN); }
+inline void LeftUp() { MouseButton(MOUSEEVENTF_LEFTUP); }
 
+// A key held down (or let go) across other input, as Ctrl during a click.
 inline void Key(WORD vk, bool up) {
     INPUT in{};
     in.type = INPUT_KEYBOARD;
