@@ -65,3 +65,7 @@
 #include "ui/NumSpinCtrl.h"
 #include "ui/UIColorDialog.h"
 #include "ui/UiFunctions.h"
+#include "ui/BaseTool.h"
+#include "ui/BaseView.h"
+#include "ui/CustWnd.h"
+#include "ui/PickTool.h"

@@ -7,14 +7,6 @@
 
 NewShapeContext MainWindowNewShapeContext() { return {}; }
 
-float MainWindowViewZoom(const CBaseView*) { return 1.0f; }
-
-// A document has no views before the window classes exist (its view list stays empty), so no
-// view can be a drawing view yet and none is ever handed out to be repainted.
-CBaseView* AsDrawingView(CView*) { return nullptr; }
-
-void RepaintDrawingView(CBaseView*) {}
-
 CString MainWindowLoginUserName() { return CString(); }
 
 CBaseDoc* MainWindowActiveDoc() { return nullptr; }
