@@ -1,0 +1,56 @@
+#include "PenDialog.h"
+
+#include <commdlg.h>
+
+#include <cmath>
+
+#include "Resource.h"
+
+BEGIN_MESSAGE_MAP(CPenDialog, UIColorDialog)
+ON_BN_CLICKED(IDC_PEN_COLOR, OnColor)
+END_MESSAGE_MAP()
+
+CPenDialog::CPenDialog(tagPenPar& pen, CWnd* parent) : UIColorDialog(IDD_PEN, parent), m_pen(pen) {}
+
+void CPenDialog::DoDataExchange(CDataExchange* pDX) {
+    UIColorDialog::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_PEN_NAME, m_name);
+    DDX_Control(pDX, IDC_PEN_POWER_SPIN, m_power);
+    DDX_Control(pDX, IDC_PEN_SPEED_SPIN, m_speed);
+    DDX_Control(pDX, IDC_PEN_COLOR, m_color);
+}
+
+BOOL CPenDialog::OnInitDialog() {
+    m_name = m_pen.csName;
+    UIColorDialog::OnInitDialog();
+    m_power.SetRangeAndDelta(0, 100, 1);
+    m_power.SetDecimalPlaces(0);
+    m_power.SetPos(m_pen.nLaserPower);
+    m_speed.SetRangeAndDelta(1, 10000, 10);
+    m_speed.SetDecimalPlaces(0);
+    m_speed.SetPos(m_pen.nRunSpeed);
+    m_color.SetColor(m_pen.cPenColor);
+    return TRUE;
+}
+
+void CPenDialog::OnColor() {
+    static COLORREF custom[16] = {};
+    CHOOSECOLORW choose{};
+    choose.lStructSize = sizeof choose;
+    choose.hwndOwner = m_hWnd;
+    choose.rgbResult = m_color.GetColor();
+    choose.lpCustColors = custom;
+    choose.Flags = CC_RGBINIT | CC_FULLOPEN;
+    if (ChooseColorW(&choose)) m_color.SetColor(choose.rgbResult);
+}
+
+void CPenDialog::OnOK() {
+    if (!UpdateData(TRUE)) return;
+    // The name is kept twice; both copies change together so that saving stores this one.
+    m_pen.csName = m_name;
+    m_pen.wstrName = m_name.Std();
+    m_pen.nLaserPower = static_cast<unsigned int>(std::lround(std::clamp(m_power.GetPos(), 0.0, 100.0)));
+    m_pen.nRunSpeed = static_cast<unsigned int>(std::lround(std::clamp(m_speed.GetPos(), 1.0, 10000.0)));
+    m_pen.cPenColor = m_color.GetColor();
+    EndDialog(IDOK);
+}
