@@ -87,6 +87,8 @@ BOOL CExampleApp::InitInstance() {
         return TRUE;
     }
     OnFileNew();
+    // Drawings open maximized: later ones follow the first.
+    if (CMDIChildWnd* child = frame->MDIGetActive()) child->MDIMaximize();
     return TRUE;
 }
 
