@@ -35,28 +35,38 @@ void COutlineShape::PointsChanged() {
     SetShapeRect(rect);
 }
 
-int COutlineShape::Move(float dx, float dy) {
-    for (tagPOINTF& p : m_vPoints) p = {p.x + dx, p.y + dy};
+template <class Transform>
+void COutlineShape::TransformPoints(Transform transform) {
+    for (tagPOINTF& p : m_vPoints) p = transform(p);
     PointsChanged();
+}
+
+// A preview draws a transformed copy; the shape itself changes only when the drag is applied.
+template <class Transform>
+void COutlineShape::DrawTransformed(CDC* pDC, COLORREF color, Transform transform) {
+    std::vector<tagPOINTF> points = m_vPoints;
+    for (tagPOINTF& p : points) p = transform(p);
+    DrawOutline(pDC, color, points);
+}
+
+int COutlineShape::Move(float dx, float dy) {
+    TransformPoints([&](tagPOINTF p) { return tagPOINTF{p.x + dx, p.y + dy}; });
     return 0;
 }
 
 int COutlineShape::Rotate(double angle, tagPOINTF center) {
-    for (tagPOINTF& p : m_vPoints) p = PointfRotate(p, center, angle);
-    PointsChanged();
+    TransformPoints([&](tagPOINTF p) { return PointfRotate(p, center, angle); });
     return 0;
 }
 
 int COutlineShape::Zoom(tagPOINTF center, double sx, double sy) {
-    for (tagPOINTF& p : m_vPoints) p = PointfZoom(p, sx, sy, center);
     SetZoomAntiState(static_cast<float>(sx), static_cast<float>(sy));
-    PointsChanged();
+    TransformPoints([&](tagPOINTF p) { return PointfZoom(p, sx, sy, center); });
     return 0;
 }
 
 int COutlineShape::Slope(tagPOINTF center, double a, double b) {
-    for (tagPOINTF& p : m_vPoints) p = PointfSlope(p, a, b, center);
-    PointsChanged();
+    TransformPoints([&](tagPOINTF p) { return PointfSlope(p, a, b, center); });
     return 0;
 }
 
@@ -104,23 +114,17 @@ int COutlineShape::Draw(CDC* pDC, Gdiplus::Graphics*, unsigned long color, int, 
 }
 
 int COutlineShape::DrawReSize(CDC* pDC, unsigned long color, tagPOINTF center, double sx, double sy) {
-    std::vector<tagPOINTF> points = m_vPoints;
-    for (tagPOINTF& p : points) p = PointfZoom(p, sx, sy, center);
-    DrawOutline(pDC, color, points);
+    DrawTransformed(pDC, color, [&](tagPOINTF p) { return PointfZoom(p, sx, sy, center); });
     return 0;
 }
 
 int COutlineShape::DrawRotate(CDC* pDC, unsigned long color, double angle, tagPOINTF center) {
-    std::vector<tagPOINTF> points = m_vPoints;
-    for (tagPOINTF& p : points) p = PointfRotate(p, center, angle);
-    DrawOutline(pDC, color, points);
+    DrawTransformed(pDC, color, [&](tagPOINTF p) { return PointfRotate(p, center, angle); });
     return 0;
 }
 
 int COutlineShape::DrawSlope(CDC* pDC, unsigned long color, tagPOINTF center, double a, double b) {
-    std::vector<tagPOINTF> points = m_vPoints;
-    for (tagPOINTF& p : points) p = PointfSlope(p, a, b, center);
-    DrawOutline(pDC, color, points);
+    DrawTransformed(pDC, color, [&](tagPOINTF p) { return PointfSlope(p, a, b, center); });
     return 0;
 }
 

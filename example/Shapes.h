@@ -44,6 +44,13 @@ protected:
     void PointsChanged();
 
     std::vector<tagPOINTF> m_vPoints;  // closed: the last point joins the first
+
+private:
+    // The same transform serves the change and its preview, so the two always agree.
+    template <class Transform>
+    void TransformPoints(Transform transform);
+    template <class Transform>
+    void DrawTransformed(CDC* pDC, COLORREF color, Transform transform);
 };
 
 class CRectShape : public COutlineShape {
