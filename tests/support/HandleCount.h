@@ -25,15 +25,19 @@ inline int GdiObjectCount() {
     return n;
 }
 
+namespace handle_count {
+// Window walks call back with the system's calling convention, which a lambda lacks in 32 bits.
+inline BOOL CALLBACK CountOne(HWND, LPARAM data) { return ++*reinterpret_cast<int*>(data), TRUE; }
+inline BOOL CALLBACK CountWithChildren(HWND window, LPARAM data) {
+    ++*reinterpret_cast<int*>(data);
+    EnumChildWindows(window, &CountOne, data);
+    return TRUE;
+}
+}  // namespace handle_count
+
 // The windows that the calling thread owns, top-level ones and their children.
 inline int ThreadWindowCount() {
     int n = 0;
-    const auto count = [](HWND window, LPARAM data) -> BOOL {
-        ++*reinterpret_cast<int*>(data);
-        EnumChildWindows(
-            window, [](HWND, LPARAM inner) -> BOOL { return ++*reinterpret_cast<int*>(inner), TRUE; }, data);
-        return TRUE;
-    };
-    EnumThreadWindows(GetCurrentThreadId(), count, reinterpret_cast<LPARAM>(&n));
+    EnumThreadWindows(GetCurrentThreadId(), &handle_count::CountWithChildren, reinterpret_cast<LPARAM>(&n));
     return n;
 }
