@@ -59,6 +59,7 @@
 #include "vartext/transports/WSocket.h"
 
 #include "ui/AdvTracker.h"
+#include "ui/BaseFrame.h"
 #include "ui/BaseShortCutMgr.h"
 #include "ui/DaxColorButton.h"
 #include "ui/DlgRTSBase.h"
