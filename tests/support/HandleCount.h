@@ -25,15 +25,21 @@ inline int GdiObjectCount() {
     return n;
 }
 
+// Window enumeration callbacks are stdcall in the 32-bit build, which a lambda is not.
+inline BOOL CALLBACK CountOneWindow(HWND, LPARAM data) {
+    ++*reinterpret_cast<int*>(data);
+    return TRUE;
+}
+
+inline BOOL CALLBACK CountWindowAndChildren(HWND window, LPARAM data) {
+    CountOneWindow(window, data);
+    EnumChildWindows(window, CountOneWindow, data);
+    return TRUE;
+}
+
 // The windows that the calling thread owns, top-level ones and their children.
 inline int ThreadWindowCount() {
     int n = 0;
-    const auto count = [](HWND window, LPARAM data) -> BOOL {
-        ++*reinterpret_cast<int*>(data);
-        EnumChildWindows(
-            window, [](HWND, LPARAM inner) -> BOOL { return ++*reinterpret_cast<int*>(inner), TRUE; }, data);
-        return TRUE;
-    };
-    EnumThreadWindows(GetCurrentThreadId(), count, reinterpret_cast<LPARAM>(&n));
+    EnumThreadWindows(GetCurrentThreadId(), CountWindowAndChildren, reinterpret_cast<LPARAM>(&n));
     return n;
 }
