@@ -59,6 +59,12 @@
 #include "vartext/transports/WSocket.h"
 
 #include "ui/AdvTracker.h"
+#include "ui/BaseShortCutMgr.h"
+#include "ui/DaxColorButton.h"
+#include "ui/DlgRTSBase.h"
+#include "ui/NumSpinCtrl.h"
+#include "ui/UIColorDialog.h"
+#include "ui/UiFunctions.h"
 #include "ui/BaseTool.h"
 #include "ui/BaseView.h"
 #include "ui/CustWnd.h"

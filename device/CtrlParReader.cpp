@@ -1,7 +1,5 @@
 // The mark-control keys of a set: ports and levels, timing, fly marking, red light, the axis and
 // the stop messages.
-#include <algorithm>
-
 #include "device/QrxParReader.h"
 #include "common/IniSetting.h"
 
@@ -162,13 +160,8 @@ constexpr Setting<tagAxisPar> kAxis[] = {
 
 // A longer message is cut to what its field holds, and the field stays terminated.
 void ReadStopMessages(CIniFile& ini, const CString& section, tagIoPar& par) {
-    for (int i = 0; i < 16; ++i) {
-        const CString text = ini.GetString(section, IndexedKey(L"STOPIOMSG", i), L"");
-        wchar_t* field = par.STOPIOMSG[i];
-        const int length = (std::min)(text.GetLength(), kStopMessageLength - 1);
-        std::fill(field, field + kStopMessageLength, L'\0');
-        std::copy_n(text.GetString(), length, field);
-    }
+    for (int i = 0; i < 16; ++i)
+        setting::Store(par.STOPIOMSG[i], ini.GetString(section, IndexedKey(L"STOPIOMSG", i), L""));
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ struct AFX_EXT_CLASS tagDevPar {
     std::vector<tagDevDoc> vecDocs;
 };
 
-struct MarkStep {
+struct AFX_EXT_CLASS MarkStep {
     int nStep = 0;
     bool bDone = false;
 };

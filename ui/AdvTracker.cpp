@@ -23,7 +23,8 @@ void MakePens(COLORREF color) {
 }
 
 void SetUpOnce() {
-    if (g_shared.handleSize != 0) return;
+    if (g_shared.setUp) return;
+    g_shared.setUp = true;
     g_shared.handleSize = static_cast<int>(GetProfileIntW(L"windows", L"oleinplaceborderwidth", 5));
     const auto system = [](LPCWSTR id) { return LoadCursorW(nullptr, id); };
     HCURSOR nwse = system(IDC_SIZENWSE), nesw = system(IDC_SIZENESW);

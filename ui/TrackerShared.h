@@ -10,7 +10,8 @@
 constexpr int kTrackerCursors = 10;
 
 struct TrackerShared {
-    int handleSize = 0;  // 0 until the first tracker is made
+    bool setUp = false;  // by the first tracker made; the cursors chosen since stay
+    int handleSize = 0;
     HCURSOR cursors[kTrackerCursors] = {};
     std::unique_ptr<CPen> dottedPen;  // while any tracker lives
     std::unique_ptr<CPen> solidPen;

@@ -4,6 +4,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,14 @@ public:
 inline bool CreateTopLevel(CWnd& wnd, const wchar_t* title = L"test", int width = 300, int height = 200) {
     return wnd.CreateEx(0, nullptr, title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, width, height, nullptr,
                         nullptr) != FALSE;
+}
+
+// Queues key presses for the window's thread: a menu's own loop reads them when it starts.
+inline void PostKeys(HWND window, std::initializer_list<WPARAM> keys) {
+    for (WPARAM key : keys) {
+        PostMessageW(window, WM_KEYDOWN, key, 1);
+        PostMessageW(window, WM_KEYUP, key, 0xC0000001);
+    }
 }
 
 // Dispatches what is queued for this thread.

@@ -25,21 +25,24 @@ inline int GdiObjectCount() {
     return n;
 }
 
-// Window enumeration callbacks are stdcall in the 32-bit build, which a lambda is not.
-inline BOOL CALLBACK CountOneWindow(HWND, LPARAM data) {
+namespace handle_count_detail {
+// Window enumeration calls back with the system's calling convention, which lambdas lack in
+// the 32-bit build.
+inline BOOL CALLBACK CountOne(HWND, LPARAM data) {
     ++*reinterpret_cast<int*>(data);
     return TRUE;
 }
-
-inline BOOL CALLBACK CountWindowAndChildren(HWND window, LPARAM data) {
-    CountOneWindow(window, data);
-    EnumChildWindows(window, CountOneWindow, data);
+inline BOOL CALLBACK CountWithChildren(HWND window, LPARAM data) {
+    CountOne(window, data);
+    EnumChildWindows(window, CountOne, data);
     return TRUE;
 }
+}  // namespace handle_count_detail
 
 // The windows that the calling thread owns, top-level ones and their children.
 inline int ThreadWindowCount() {
     int n = 0;
-    EnumThreadWindows(GetCurrentThreadId(), CountWindowAndChildren, reinterpret_cast<LPARAM>(&n));
+    EnumThreadWindows(GetCurrentThreadId(), handle_count_detail::CountWithChildren,
+                      reinterpret_cast<LPARAM>(&n));
     return n;
 }

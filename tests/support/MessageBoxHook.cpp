@@ -18,10 +18,12 @@ std::wstring WindowText(HWND window) {
     return text;
 }
 
-bool IsDialog(HWND window) {
+// A dialog that holds a message box's text: other dialogs of the thread (a test's own modal
+// dialog, activated again when the box closes) are left alone.
+bool IsMessageBox(HWND window) {
     wchar_t name[16] = {};
     GetClassNameW(window, name, 16);
-    return wcscmp(name, L"#32770") == 0;
+    return wcscmp(name, L"#32770") == 0 && GetDlgItem(window, kTextControlId) != nullptr;
 }
 
 }  // namespace
@@ -41,7 +43,7 @@ MessageBoxHook::~MessageBoxHook() {
 LRESULT CALLBACK MessageBoxHook::OnCbt(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HCBT_ACTIVATE && t_active) {
         HWND window = reinterpret_cast<HWND>(wParam);
-        if (IsDialog(window)) t_active->Answer(window);
+        if (IsMessageBox(window)) t_active->Answer(window);
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }

@@ -15,9 +15,14 @@ void Send(INPUT input) {
 
 void MouseMoveTo(POINT screen) {
     SetCursorPos(screen.x, screen.y);
+    // The event carries its own position: on a slow machine the warp of SetCursorPos may not
+    // have landed when the next button event is made, and that event would take the old place.
+    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
     INPUT input{};
     input.type = INPUT_MOUSE;
-    input.mi.dwFlags = MOUSEEVENTF_MOVE;  // zero relative motion: a move at the new position
+    input.mi.dx = MulDiv(screen.x, 65535, width - 1);
+    input.mi.dy = MulDiv(screen.y, 65535, height - 1);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
     Send(input);
 }
 

@@ -14,7 +14,7 @@
 #include <functional>
 #include <thread>
 
-// Moves the pointer to a screen point and sends one real move there.
+// Moves the pointer to a screen point and sends one real move there, at an absolute position.
 void MouseMoveTo(POINT screen);
 void MouseButton(DWORD flags);  // MOUSEEVENTF_LEFTDOWN, _LEFTUP, _RIGHTDOWN, _RIGHTUP
 void KeyPress(WORD vk);

@@ -1,5 +1,6 @@
 // The window layer: the application object and its message loop, windows and message maps,
-// command routing, device contexts and GDI objects, documents and document templates.
+// command routing, device contexts and GDI objects, documents and document templates, menus,
+// buttons and dialogs.
 //
 // Call the window classes from the thread that runs the user interface: windows, handle maps
 // and temporary objects belong to the thread that made them.
@@ -15,6 +16,7 @@
 #include "daxmfc/MsgMap.h"
 #include "daxmfc/ScrollBar.h"
 #include "daxmfc/Gdi.h"
+#include "daxmfc/Palette.h"
 #include "daxmfc/DC.h"
 #include "daxmfc/DocTemplate.h"
 #include "daxmfc/Document.h"
@@ -22,3 +24,7 @@
 #include "daxmfc/MDI.h"
 #include "daxmfc/View.h"
 #include "daxmfc/ExtensionModule.h"
+#include "daxmfc/Menu.h"
+#include "daxmfc/Button.h"
+#include "daxmfc/DataExchange.h"
+#include "daxmfc/Dialog.h"

@@ -11,6 +11,11 @@ bool IsCheckButton(HWND window) {
 }  // namespace
 
 void CCmdUI::Enable(BOOL bOn) {
+    if (m_pMenu) {
+        m_pMenu->EnableMenuItem(m_nIndex, MF_BYPOSITION | (bOn ? MF_ENABLED : MF_DISABLED | MF_GRAYED));
+        m_bEnableChanged = TRUE;
+        return;
+    }
     if (HWND item = m_pOther ? m_pOther->GetSafeHwnd() : nullptr) {
         // A control that loses its enabled state must not keep the focus: move it on first.
         if (!bOn && GetFocus() == item) {
@@ -22,6 +27,10 @@ void CCmdUI::Enable(BOOL bOn) {
 }
 
 void CCmdUI::SetCheck(int nCheck) {
+    if (m_pMenu) {
+        m_pMenu->CheckMenuItem(m_nIndex, MF_BYPOSITION | (nCheck ? MF_CHECKED : MF_UNCHECKED));
+        return;
+    }
     HWND item = m_pOther ? m_pOther->GetSafeHwnd() : nullptr;
     if (IsCheckButton(item)) SendMessageW(item, BM_SETCHECK, static_cast<WPARAM>(nCheck), 0);
 }
@@ -29,6 +38,12 @@ void CCmdUI::SetCheck(int nCheck) {
 void CCmdUI::SetRadio(BOOL bOn) { SetCheck(bOn ? 1 : 0); }
 
 void CCmdUI::SetText(LPCTSTR lpszText) {
+    if (m_pMenu) {
+        // The item keeps its enabled and checked state; only its text changes.
+        UINT state = m_pMenu->GetMenuState(m_nIndex, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED | MF_CHECKED);
+        m_pMenu->ModifyMenu(m_nIndex, MF_BYPOSITION | MF_STRING | state, m_nID, lpszText);
+        return;
+    }
     if (m_pOther && m_pOther->GetSafeHwnd()) m_pOther->SetWindowText(lpszText);
 }
 

@@ -27,6 +27,9 @@ std::unique_ptr<CGdiObject> MakeGdiTemp(HGDIOBJ h) {
         case OBJ_REGION:
             object = std::make_unique<CRgn>();
             break;
+        case OBJ_PAL:
+            object = std::make_unique<CPalette>();
+            break;
         default:
             object = std::make_unique<CGdiObject>();
     }
@@ -74,6 +77,7 @@ BOOL AFXAPI AfxUnlockTempMaps(BOOL bDeleteTemps) {
         state.windows.DeleteTemps();
         state.dcs.DeleteTemps();
         state.gdiObjects.DeleteTemps();
+        state.menus.DeleteTemps();
     }
     return TRUE;
 }

@@ -8,9 +8,14 @@
 
 class CDC;
 class CGdiObject;
+class CMenu;
 class CWnd;
 
 namespace daxmfc {
+
+// Temporary menus: made for a handle, and let go without destroying it.
+std::unique_ptr<CMenu> NewTempMenu(HMENU h);
+void ReleaseTempMenu(CMenu& menu);
 
 struct ThreadState {
     ThreadState();
@@ -21,6 +26,7 @@ struct ThreadState {
     HandleMap<CWnd, HWND> windows;
     HandleMap<CDC, HDC> dcs;
     HandleMap<CGdiObject, HGDIOBJ> gdiObjects;
+    HandleMap<CMenu, HMENU> menus{&NewTempMenu, &ReleaseTempMenu};
     int tempMapLocks = 0;
 
     MSG lastSentMsg{};         // the message the layer's window procedure is handling

@@ -62,3 +62,5 @@ void CWnd::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct) {
     if (lpMeasureItemStruct->CtlType != ODT_MENU && ReflectLastMsg(::GetDlgItem(m_hWnd, nIDCtl))) return;
     Default();
 }
+
+void CWnd::OnInitMenuPopup(CMenu*, UINT, BOOL) { Default(); }

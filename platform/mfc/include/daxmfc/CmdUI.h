@@ -6,7 +6,8 @@
 //   state.m_pOther = &button;
 //   state.DoUpdate(frame, TRUE);       // the frame's ON_UPDATE_COMMAND_UI handler decides
 //
-// The item is a window (m_pOther): a button takes Enable, SetCheck and SetText, any other
+// The item is a menu item (m_pMenu and the position m_nIndex), which takes all four calls, or a
+// window (m_pOther): a button takes Enable, SetCheck and SetText, any other
 // window Enable and SetText. Without an item the calls only record that the handler answered.
 // Use on the thread that owns the item.
 #pragma once
@@ -14,6 +15,7 @@
 #include "afxmfcapi.h"
 #include "daxmfc/CmdTarget.h"
 
+class CMenu;
 class CWnd;
 
 class DAXMFC_API CCmdUI {
@@ -39,7 +41,10 @@ public:
     UINT m_nID = 0;
     UINT m_nIndex = 0;
     UINT m_nIndexMax = 0;
-    CWnd* m_pOther = nullptr;  // not owned
+    CWnd* m_pOther = nullptr;        // not owned
+    CMenu* m_pMenu = nullptr;        // the menu that holds the item; not owned
+    CMenu* m_pSubMenu = nullptr;     // the item's own pop-up, when it opens one
+    CMenu* m_pParentMenu = nullptr;  // the menu a pop-up item was found in
     BOOL m_bEnableChanged = FALSE;
     BOOL m_bContinueRouting = FALSE;
 };

@@ -13,6 +13,7 @@
 #include "atltypes.h"
 #include "daxmfc/Gdi.h"
 
+class CPalette;
 class CWnd;
 
 class DAXMFC_API CDC : public CObject {
@@ -48,6 +49,9 @@ public:
     CGdiObject* SelectStockObject(int nIndex) {
         return CGdiObject::FromHandle(::SelectObject(m_hDC, ::GetStockObject(nIndex)));
     }
+    // The palette selected before; bForceBackground keeps it from taking over the system palette.
+    CPalette* SelectPalette(CPalette* pPalette, BOOL bForceBackground);
+    UINT RealizePalette() { return ::RealizePalette(m_hDC); }
     int SelectClipRgn(CRgn* pRgn) {
         return ::SelectClipRgn(m_hDC, pRgn ? static_cast<HRGN>(*pRgn) : nullptr);
     }
@@ -89,6 +93,7 @@ public:
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF clr);
     void Draw3dRect(LPCRECT lpRect, COLORREF clrTopLeft, COLORREF clrBottomRight);
     void Draw3dRect(int x, int y, int cx, int cy, COLORREF clrTopLeft, COLORREF clrBottomRight);
+    void DrawFocusRect(LPCRECT lpRect) { ::DrawFocusRect(m_hDC, lpRect); }
     BOOL DrawIcon(int x, int y, HICON hIcon) { return ::DrawIcon(m_hDC, x, y, hIcon); }
     BOOL DrawIcon(POINT point, HICON hIcon) { return DrawIcon(point.x, point.y, hIcon); }
     int DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat) {

@@ -17,6 +17,7 @@
 #include "daxmfc/CmdUI.h"
 
 class CDC;
+class CMenu;
 class CScrollBar;
 class CWnd;
 
@@ -59,6 +60,7 @@ ClassOf<Pfn>& Self(CCmdTarget* target) {
 // Defined in the window layer, so that this header needs only declarations of the classes.
 DAXMFC_API CWnd* WndFromHandle(HWND hWnd);
 DAXMFC_API CDC* DcFromHandle(HDC hDC);
+DAXMFC_API CMenu* MenuFromHandle(HMENU hMenu);
 
 inline short Word(UINT_PTR v, bool high) { return static_cast<short>(high ? HIWORD(v) : LOWORD(v)); }
 
@@ -231,6 +233,13 @@ BOOL CaptureChanged(CCmdTarget* t, MsgCall& m) {
     (Self<Pfn>(t).*Pfn)(WndFromHandle(reinterpret_cast<HWND>(m.lParam)));
     return TRUE;
 }
+template <auto Pfn>
+BOOL InitMenuPopup(CCmdTarget* t, MsgCall& m) {
+    DAXMFC_SIGNATURE(void(CMenu*, UINT, BOOL));
+    (Self<Pfn>(t).*Pfn)(MenuFromHandle(reinterpret_cast<HMENU>(m.wParam)), LOWORD(m.lParam),
+                        HIWORD(m.lParam));
+    return TRUE;
+}
 
 template <auto Pfn>
 BOOL MouseActivate(CCmdTarget* t, MsgCall& m) {
@@ -289,6 +298,7 @@ BOOL MDIActivate(CCmdTarget* t, MsgCall& m) {
 #define ON_WM_CAPTURECHANGED() DAXMFC_ON(WM_CAPTURECHANGED, CaptureChanged, OnCaptureChanged)
 #define ON_WM_MOUSEACTIVATE() DAXMFC_ON(WM_MOUSEACTIVATE, MouseActivate, OnMouseActivate)
 #define ON_WM_MDIACTIVATE() DAXMFC_ON(WM_MDIACTIVATE, MDIActivate, OnMDIActivate)
+#define ON_WM_INITMENUPOPUP() DAXMFC_ON(WM_INITMENUPOPUP, InitMenuPopup, OnInitMenuPopup)
 
 // Reflected to the control that sent them, in the control's own map.
 #define ON_WM_CTLCOLOR_REFLECT() DAXMFC_ON(WM_REFLECT_BASE + WM_CTLCOLOR, CtlColorReflect, CtlColor)

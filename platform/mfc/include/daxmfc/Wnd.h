@@ -22,6 +22,8 @@
 #include "daxmfc/CmdTarget.h"
 
 class CDC;
+class CDataExchange;
+class CMenu;
 class CFont;
 class CFrameWnd;
 class CRgn;
@@ -171,6 +173,12 @@ public:
     void CenterWindow(CWnd* pAlternateOwner = nullptr);
     BOOL IsWindow() const { return ::IsWindow(m_hWnd); }
 
+    // Moves data between the controls and the members that DoDataExchange names: into the
+    // members with bSaveAndValidate, into the controls without. FALSE when a value failed its
+    // check (the user was told, and the control has the focus).
+    BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
+    virtual void DoDataExchange(CDataExchange* pDX);
+
 protected:
     // Default handlers, as MFC's: Default() unless the message is the parent's notification
     // of a child, which is offered to the child first (reflection).
@@ -204,6 +212,7 @@ protected:
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg void OnCaptureChanged(CWnd* pWnd);
+    afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
 
     WNDPROC m_pfnSuper = nullptr;  // the procedure the window had before it was subclassed
 

@@ -1,0 +1,5 @@
+// Dialogs with a background colour of their own.
+#pragma once
+
+#include "afxwin.h"
+#include "daxmfc/DialogEx.h"
