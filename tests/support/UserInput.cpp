@@ -122,8 +122,8 @@ void Click(HWND window, POINT client, Button button, bool doubleClick) {
     const DWORD up = down << 1;  // each button's release is the bit above its press
     for (int i = 0; i < (doubleClick ? 2 : 1); ++i)
         SendAndWait([&] {
-            Mouse(down);
-            Mouse(up);
+            MouseButton(down);
+            MouseButton(up);
         });
 }
 

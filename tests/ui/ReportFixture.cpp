@@ -79,10 +79,10 @@ CPoint ReportTest::CheckBoxPoint(int row) {
     return CPoint(box.left + 8, (box.top + box.bottom) / 2);
 }
 
-CPoint ReportTest::HeaderPoint(int column) {
+CPoint ReportTest::HeaderPoint(int column, int nth) {
     CRect item;
     list.GetHeaderCtrl()->GetItemRect(column, &item);
-    CPoint point(item.left + 10, (item.top + item.bottom) / 2);
+    CPoint point(item.left + 10 + 30 * (nth % 2), (item.top + item.bottom) / 2);
     list.GetHeaderCtrl()->ClientToScreen(&point);
     list.ScreenToClient(&point);
     return point;

@@ -33,7 +33,9 @@ protected:
     std::wstring Column(int column) const;  // the column's texts, joined by " "
     CPoint CellPoint(int row, int column);  // inside the cell's label, in the list's client area
     CPoint CheckBoxPoint(int row);
-    CPoint HeaderPoint(int column);  // in the list's client area
+    // In the list's client area. Clicks on the same header with nth 0 and 1 land far enough
+    // apart never to make a double click, however slow the machine.
+    CPoint HeaderPoint(int column, int nth = 0);
 
     CReportParent parent;
     CReportCtrl list;

@@ -28,15 +28,15 @@ protected:
 TEST_F(ReportInput, HeaderClicksSortAndReverse) {
     Fill({L"y", L"x", L"--", L"b", L"a"});
     list.SetSortSeparator(L"--");
-    Click(HeaderPoint(0));
+    Click(HeaderPoint(0, 1));
     ASSERT_TRUE(input::PumpUntil([&] { return !parent.heard.empty(); }));
     EXPECT_EQ(L"x y -- a b", Column(0));
-    Click(HeaderPoint(0));
+    Click(HeaderPoint(0, 0));
     input::PumpUntil([&] { return parent.heard.size() == 2; });
     EXPECT_EQ(L"y x -- b a", Column(0));
     // Any change of text forgets the sort: the next click sorts ascending again.
     list.SetItemText(0, 1, L"changed");
-    Click(HeaderPoint(0));
+    Click(HeaderPoint(0, 1));
     input::PumpUntil([&] { return parent.heard.size() == 3; });
     EXPECT_EQ(L"x y -- a b", Column(0));
     Click(HeaderPoint(1));
@@ -44,7 +44,7 @@ TEST_F(ReportInput, HeaderClicksSortAndReverse) {
     EXPECT_EQ(L"sorted(0,1)\nsorted(0,0)\nsorted(0,1)\nsorted(1,1)\n", parent.Heard());
 
     list.SetSortable(FALSE);
-    Click(HeaderPoint(0));
+    Click(HeaderPoint(0, 0));
     input::PumpFor(200);
     EXPECT_EQ(4U, parent.heard.size());
 }
