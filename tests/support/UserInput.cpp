@@ -46,7 +46,7 @@ void KeyPress(WORD vk) {
 
 #include <cstdlib>
 
-namespace input {
+namespace control_input {
 
 namespace {
 
@@ -149,4 +149,4 @@ void PumpFor(int milliseconds) {
     } while (GetTickCount64() < end);
 }
 
-}  // namespace input
+}  // namespace control_input

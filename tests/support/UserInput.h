@@ -35,7 +35,7 @@ private:
 // For controls driven by the test's own loop: Click and PressKey return once the thread has
 // taken what they sent from its queue (thread hooks see it), and the loop offers each message
 // to the window objects' PreTranslateMessage first, as the application's loop does.
-namespace input {
+namespace control_input {
 
 enum class Button { Left, Right, Middle };
 
@@ -51,4 +51,4 @@ bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 2000);
 // Dispatches this thread's messages for a while: for effects that must not happen.
 void PumpFor(int milliseconds);
 
-}  // namespace input
+}  // namespace control_input

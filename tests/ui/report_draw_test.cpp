@@ -9,7 +9,7 @@ namespace {
 TEST_F(ReportTest, CellsShowTheirOwnColours) {
     list.SetCheckboxeStyle(CHECKSTYLE_NORMAL);
     list.SetGridLines();
-    input::BringToFront(list.m_hWnd);
+    control_input::BringToFront(list.m_hWnd);
     Fill({L"Serial|0042|pcs", L"Batch|A7|lot", L"Width|12.5|mm", L"Date|2024-01-05|day"});
     const COLORREF paper = RGB(255, 255, 200), ink = RGB(160, 0, 0), cellBack = RGB(180, 220, 255);
     list.SetItemBkColor(1, -1, paper);
@@ -18,7 +18,7 @@ TEST_F(ReportTest, CellsShowTheirOwnColours) {
     list.SetCheck(0);
     list.SetItemStates(3, ITEMSTATE_SELECTED | ITEMSTATE_FOCUSED);
     list.RedrawWindow();
-    input::PumpFor(100);
+    control_input::PumpFor(100);
 
     CClientDC dc(&list);
     auto pixelIn = [&](int row, int column) {
@@ -43,7 +43,7 @@ TEST_F(ReportTest, CellsShowTheirOwnColours) {
 
     list.SetEditable();
     list.StartEdit(2, 1);
-    input::PumpFor(100);
+    control_input::PumpFor(100);
     EXPECT_TRUE(SaveClientBitmap(parent.m_hWnd, L"report-list.bmp"));
 }
 

@@ -4,16 +4,16 @@
 
 namespace {
 
-using input::Button;
+using control_input::Button;
 
 class ReportInput : public ReportTest {
 protected:
     void SetUp() override {
         ReportTest::SetUp();
-        ASSERT_TRUE(input::BringToFront(list.m_hWnd));
+        ASSERT_TRUE(control_input::BringToFront(list.m_hWnd));
     }
     void Click(CPoint point, Button button = Button::Left, bool doubleClick = false) {
-        input::Click(list.m_hWnd, point, button, doubleClick);
+        control_input::Click(list.m_hWnd, point, button, doubleClick);
     }
     bool Editing() {
         return list.GetEditControl()->GetSafeHwnd() && list.GetEditControl()->IsWindowVisible();
@@ -29,23 +29,23 @@ TEST_F(ReportInput, HeaderClicksSortAndReverse) {
     Fill({L"y", L"x", L"--", L"b", L"a"});
     list.SetSortSeparator(L"--");
     Click(HeaderPoint(0, 1));
-    ASSERT_TRUE(input::PumpUntil([&] { return !parent.heard.empty(); }));
+    ASSERT_TRUE(control_input::PumpUntil([&] { return !parent.heard.empty(); }));
     EXPECT_EQ(L"x y -- a b", Column(0));
     Click(HeaderPoint(0, 0));
-    input::PumpUntil([&] { return parent.heard.size() == 2; });
+    control_input::PumpUntil([&] { return parent.heard.size() == 2; });
     EXPECT_EQ(L"y x -- b a", Column(0));
     // Any change of text forgets the sort: the next click sorts ascending again.
     list.SetItemText(0, 1, L"changed");
     Click(HeaderPoint(0, 1));
-    input::PumpUntil([&] { return parent.heard.size() == 3; });
+    control_input::PumpUntil([&] { return parent.heard.size() == 3; });
     EXPECT_EQ(L"x y -- a b", Column(0));
     Click(HeaderPoint(1));
-    input::PumpUntil([&] { return parent.heard.size() == 4; });
+    control_input::PumpUntil([&] { return parent.heard.size() == 4; });
     EXPECT_EQ(L"sorted(0,1)\nsorted(0,0)\nsorted(0,1)\nsorted(1,1)\n", parent.Heard());
 
     list.SetSortable(FALSE);
     Click(HeaderPoint(0, 0));
-    input::PumpFor(200);
+    control_input::PumpFor(200);
     EXPECT_EQ(4U, parent.heard.size());
 }
 
@@ -64,7 +64,7 @@ TEST_P(ReportChecks, ClickOnRowThreesBoxWhileRowOneIsTicked) {
     list.SetCheck(1);
     const CPoint box = CheckBoxPoint(3);
     Click(box);
-    input::PumpFor(150);
+    control_input::PumpFor(150);
     std::wstring ticked;
     for (int row = list.GetFirstItem(ITEMSTATE_CHECKED); row >= 0;
          row = list.GetFirstItem(ITEMSTATE_CHECKED, row))
@@ -78,7 +78,7 @@ TEST_P(ReportChecks, ClickOnRowThreesBoxWhileRowOneIsTicked) {
     // Space would tick the focused row: the list never sees it.
     list.SetItemStates(0, ITEMSTATE_FOCUSED | ITEMSTATE_SELECTED);
     const int before = list.GetItemCount(ITEMSTATE_CHECKED);
-    input::PressKey(VK_SPACE);
+    control_input::PressKey(VK_SPACE);
     EXPECT_EQ(before, list.GetItemCount(ITEMSTATE_CHECKED));
 }
 
@@ -92,11 +92,11 @@ TEST_F(ReportInput, SecondClickEditsTheCellAndKeysMoveBetweenCells) {
     Fill({L"a|1|mm", L"b|2|cm", L"c|3|m"});
     list.SetEditable();
     Click(CellPoint(1, 1));  // makes row 1 current
-    input::PumpFor(100);
+    control_input::PumpFor(100);
     EXPECT_FALSE(Editing());
     EXPECT_EQ(1, list.GetFirstItem(ITEMSTATE_SELECTED));
     Click(CellPoint(1, 1));
-    ASSERT_TRUE(input::PumpUntil([&] { return Editing(); }));
+    ASSERT_TRUE(control_input::PumpUntil([&] { return Editing(); }));
     EXPECT_EQ(CString(L"2"), EditText());
     CRect box, cell;
     list.GetEditControl()->GetWindowRect(&box);
@@ -106,31 +106,31 @@ TEST_F(ReportInput, SecondClickEditsTheCellAndKeysMoveBetweenCells) {
     EXPECT_EQ(list.GetEditControl()->m_hWnd, ::GetFocus());
 
     // Typing replaces the selected text; Tab commits and goes on to the next column.
-    input::PressKey('7');
-    input::PressKey(VK_TAB);
+    control_input::PressKey('7');
+    control_input::PressKey(VK_TAB);
     EXPECT_EQ(L"1 7 3", Column(1));
     EXPECT_EQ(L"edited(1,1)\n", parent.Heard());
     ASSERT_TRUE(Editing());
     EXPECT_EQ(CString(L"cm"), EditText());
 
     // Down commits (nothing changed: nothing heard) and edits the same column one row down.
-    input::PressKey(VK_DOWN);
+    control_input::PressKey(VK_DOWN);
     EXPECT_EQ(CString(L"m"), EditText());
-    input::PressKey(VK_DOWN);  // the last row: the key goes on to the edit box
+    control_input::PressKey(VK_DOWN);  // the last row: the key goes on to the edit box
     EXPECT_EQ(CString(L"m"), EditText());
-    input::PressKey(VK_UP);
+    control_input::PressKey(VK_UP);
     EXPECT_EQ(CString(L"cm"), EditText());
-    input::PressKey(VK_TAB);  // after the last column, column 0
+    control_input::PressKey(VK_TAB);  // after the last column, column 0
     EXPECT_EQ(CString(L"b"), EditText());
 
     // Escape cancels; Enter commits.
-    input::PressKey('Q');
-    input::PressKey(VK_ESCAPE);
+    control_input::PressKey('Q');
+    control_input::PressKey(VK_ESCAPE);
     EXPECT_FALSE(Editing());
     EXPECT_EQ(L"a b c", Column(0));
     list.StartEdit(2, 2);
-    input::PressKey('K');
-    input::PressKey(VK_RETURN);
+    control_input::PressKey('K');
+    control_input::PressKey(VK_RETURN);
     EXPECT_FALSE(Editing());
     EXPECT_EQ(L"mm cm k", Column(2));
     EXPECT_EQ(L"edited(1,1)\nedited(2,2)\n", parent.Heard());
@@ -142,23 +142,23 @@ TEST_F(ReportInput, UnchangedEditKeepsTheSortAndAClickOnAnotherRowOnlySelects) {
     list.SetEditable();
     ASSERT_TRUE(list.StartEdit(0, 0));
     EXPECT_TRUE(list.StartEdit(0, 0));  // already there
-    input::PressKey(VK_RETURN);
+    control_input::PressKey(VK_RETURN);
     EXPECT_EQ(L"sorted(0,1)\n", parent.Heard());
     Click(HeaderPoint(0));  // the sort was kept: the same column again reverses
-    input::PumpUntil([&] { return parent.heard.size() == 2; });
+    control_input::PumpUntil([&] { return parent.heard.size() == 2; });
     EXPECT_EQ(L"b a", Column(0));
 
     // The edited row travelled to row 1 with its selection: a click on row 0 only selects.
     Click(CellPoint(0, 1));
-    input::PumpFor(100);
+    control_input::PumpFor(100);
     EXPECT_FALSE(Editing());
     EXPECT_EQ(0, list.GetFirstItem(ITEMSTATE_SELECTED | ITEMSTATE_FOCUSED));
     Click(CellPoint(0, 0), Button::Right);  // a right click never edits
-    input::PumpFor(100);
+    control_input::PumpFor(100);
     EXPECT_FALSE(Editing());
     list.SetEditable(FALSE);
     Click(CellPoint(0, 1));
-    input::PumpFor(100);
+    control_input::PumpFor(100);
     EXPECT_FALSE(Editing());
     EXPECT_FALSE(list.StartEdit(1, 1));
 }
