@@ -70,3 +70,4 @@
 #include "ui/BaseView.h"
 #include "ui/CustWnd.h"
 #include "ui/PickTool.h"
+#include "ui/ReportCtrl.h"
