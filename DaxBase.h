@@ -59,6 +59,7 @@
 #include "vartext/transports/WSocket.h"
 
 #include "ui/AdvTracker.h"
+#include "ui/BaseFrame.h"
 #include "ui/BaseShortCutMgr.h"
 #include "ui/DaxColorButton.h"
 #include "ui/DlgRTSBase.h"
@@ -69,3 +70,4 @@
 #include "ui/BaseView.h"
 #include "ui/CustWnd.h"
 #include "ui/PickTool.h"
+#include "ui/ReportCtrl.h"

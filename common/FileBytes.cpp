@@ -16,9 +16,9 @@ bool Abandon(const CString& temp) {
 
 }  // namespace
 
-bool ReadWholeFile(const CString& path, std::string& bytes) {
+bool ReadWholeFile(const CString& path, std::string& bytes, DWORD shareMode) {
     UniqueFile file(
-        CreateFileW(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        CreateFileW(path, GENERIC_READ, shareMode, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     LARGE_INTEGER size{};
     if (!file || !GetFileSizeEx(file.get(), &size)) return false;
     if (size.QuadPart > kMaxFileBytes) {

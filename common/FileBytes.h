@@ -11,8 +11,9 @@
 #include <string>
 #include <string_view>
 
-// Reads the whole file, opened without sharing. Files larger than 256 MB are refused.
-bool ReadWholeFile(const CString& path, std::string& bytes);
+// Reads the whole file, opened with the given share mode (none by default: configuration
+// files are read only while no one else has them open). Files larger than 256 MB are refused.
+bool ReadWholeFile(const CString& path, std::string& bytes, DWORD shareMode = 0);
 
 // Makes path hold exactly bytes; on failure the file at path is untouched.
 bool WriteFileReplacing(const CString& path, std::string_view bytes);

@@ -1,14 +1,14 @@
 #include "common/IniFile.h"
 
 #include "common/FileBytes.h"
+#include "common/ModuleFolder.h"
 
 namespace {
 
+// A module's folder with a trailing backslash, ready for a relative name to follow.
 CString FolderOf(HMODULE module) {
-    wchar_t path[MAX_PATH + 1] = {};
-    DWORD n = GetModuleFileNameW(module, path, MAX_PATH);
-    CString folder(path, static_cast<int>(n));
-    return folder.Left(folder.ReverseFind(L'\\') + 1);
+    const std::wstring folder = FolderOfModule(module);
+    return folder.empty() ? CString() : CString(folder.c_str()) + L"\\";
 }
 
 // config\ZovAZA.cfg -> config\AutoSave\ZovAZA.cfg

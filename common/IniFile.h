@@ -69,16 +69,21 @@ public:
     // The whole file at the path, converted from the system code page, appended to text.
     bool ReadFileText(CString& text);
 
-    BYTE m_bLoaded = 0;  // 1: in-memory access; 0: private-profile fall-back
-
 private:
     int ParseText(const CString& text);  // replaces the sections; the result of Load
     CString ComposeText() const;
     const tagIniKeyValue* FindEntry(CString section, CString key);
     bool IsLocked(const CString& path) const;
 
+    // m_bLoaded is public because the configuration cache forces it to 1; it keeps its place
+    // between the path and the sections, where the class has always held it.
     CString m_strAppFolder;  // with a trailing backslash
     CString m_strPath;
+
+public:
+    BYTE m_bLoaded = 0;  // 1: in-memory access; 0: private-profile fall-back
+
+private:
     std::vector<tagIniSection> m_mapSections;  // sorted by lower-cased name
     CString m_strLockedPath;                   // existed but could not be opened: never written
 };

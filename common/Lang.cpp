@@ -18,8 +18,9 @@ bool IsLanguage(int lang) { return lang >= 0 && lang < CLang::kLanguageCount; }
 
 // Fills table from a language file; false when it cannot be read, table untouched.
 bool LoadTable(const wchar_t* path, LangKeyCase keyCase, std::map<CString, CString>& table) {
+    // Shared, as a text stream opens it: a translator's editor or another reader may hold it.
     std::string bytes;
-    if (!ReadWholeFile(path, bytes)) return false;
+    if (!ReadWholeFile(path, bytes, FILE_SHARE_READ | FILE_SHARE_WRITE)) return false;
     table.clear();
     CString key, text;
     for (const CString& line : SplitLangLines(DecodeLangFile(bytes))) {

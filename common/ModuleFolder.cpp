@@ -1,11 +1,9 @@
 #include "common/ModuleFolder.h"
 
-#include <windows.h>
-
-std::wstring ExecutableFolder() {
+std::wstring FolderOfModule(HMODULE module) {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
-        DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        DWORD n = GetModuleFileNameW(module, path.data(), static_cast<DWORD>(path.size()));
         if (n == 0) return {};
         if (n < path.size()) {
             path.resize(n);
@@ -16,3 +14,5 @@ std::wstring ExecutableFolder() {
     size_t slash = path.find_last_of(L"\\/");
     return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
 }
+
+std::wstring ExecutableFolder() { return FolderOfModule(nullptr); }

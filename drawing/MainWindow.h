@@ -17,6 +17,7 @@
 
 class CBaseDoc;
 class CBaseView;
+class CIniFile;
 class CView;
 struct tagDrawPar;
 
@@ -49,3 +50,7 @@ HWND MainWindowHandle();
 // the main window is not the library's frame.
 const std::vector<tagPenPar>* MainWindowPenTable();
 tagDrawPar* MainWindowDrawSettings();
+// The frame's cached copy of config\ZovAZA.cfg, which it writes over the file when it goes; null
+// without a created frame. Whoever writes that file while a frame lives writes this copy too,
+// or the frame's copy would undo the change at shut-down.
+CIniFile* MainWindowConfigFile();

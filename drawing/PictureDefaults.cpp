@@ -1,6 +1,7 @@
 // The class-wide picture defaults: section "PICTRUE" of config\ZovAZA.cfg, read once when the
 // library loads and written back by the setters at once.
 #include "common/IniSetting.h"
+#include "drawing/MainWindow.h"
 #include "drawing/PicturePar.h"
 
 namespace {
@@ -27,14 +28,24 @@ constexpr Setting<P> kWrittenOnly[] = {
     {L"DpiY", &P::m_nDpiY, 96},
 };
 
+// The file at once, and the main frame's copy of it while there is one: that copy is written
+// over the file at shut-down.
+template <class Write>
+void WriteToConfig(Write write) {
+    {
+        CIniFile ini(kConfigFile);  // written back when it goes
+        write(ini);
+    }
+    if (CIniFile* cached = MainWindowConfigFile()) write(*cached);
+}
+
 // A changed default is written under its own key at once; an unchanged one writes nothing.
 template <class T, class Value>
 void SetDefault(T P::*field, Value value, P& defaults) {
     if (defaults.*field == static_cast<T>(value)) return;
     defaults.*field = static_cast<T>(value);
-    CIniFile ini(kConfigFile);  // written back when it goes
     const Setting<P>& row = *RowOf(kDefaults, field);
-    WriteSetting(ini, kSection, row.key, defaults, row);
+    WriteToConfig([&](CIniFile& ini) { WriteSetting(ini, kSection, row.key, defaults, row); });
 }
 
 }  // namespace
@@ -57,9 +68,10 @@ void PICTURE_PAR::SetDefaultNetDot(bool v) { SetDefault(&P::m_bNetDot, v ? 1 : 0
 
 void PICTURE_PAR::SetDefaultPicturePar(const PICTURE_PAR& par) {
     m_pDefaultPar.Copy(par);
-    CIniFile ini(kConfigFile);
-    WriteSettings(ini, kSection, m_pDefaultPar, kDefaults);
-    WriteSettings(ini, kSection, m_pDefaultPar, kWrittenOnly);
+    WriteToConfig([](CIniFile& ini) {
+        WriteSettings(ini, kSection, m_pDefaultPar, kDefaults);
+        WriteSettings(ini, kSection, m_pDefaultPar, kWrittenOnly);
+    });
 }
 
 void PICTURE_PAR::SetDefaultPicturePar(const PICTURE_PAR* par) {

@@ -68,13 +68,19 @@ bool SriBase::CheckToLong(const char* name, unsigned long& key) {
     return !m_mapProp || !m_mapProp->Contains(k);
 }
 
-void SriBase::Save(bool bKeyMode, SriFile* pFile) {
+// Registrations made under the other key mode carry the wrong keys, so they are dropped; an
+// empty map is then filled by the record itself.
+void SriBase::PrepareMap(bool bKeyMode, bool bForRead) {
     if (bKeyMode != m_bKeyMode) {
         m_bKeyMode = bKeyMode;
         FreePropMap();
     }
+    if (!m_mapProp || m_mapProp->Empty()) AddAllProp(bForRead);
+}
+
+void SriBase::Save(bool bKeyMode, SriFile* pFile) {
     AtExit freeMap{[this] { FreePropMap(); }};
-    if (!m_mapProp || m_mapProp->Empty()) AddAllProp(false);
+    PrepareMap(bKeyMode, false);
 
     SriFile& file = *pFile;
     file.BeginRecord();
@@ -94,12 +100,8 @@ void SriBase::Save(bool bKeyMode, SriFile* pFile) {
 }
 
 void SriBase::Read(bool bKeyMode, SriFile* pFile) {
-    if (bKeyMode != m_bKeyMode) {
-        m_bKeyMode = bKeyMode;
-        FreePropMap();
-    }
     AtExit freeMap{[this] { FreePropMap(); }};
-    if (!m_mapProp || m_mapProp->Empty()) AddAllProp(true);
+    PrepareMap(bKeyMode, true);
 
     SriFile& file = *pFile;
     char byte = 0;

@@ -142,6 +142,7 @@ private:
     bool StrToCrc(const char* name, unsigned long& key);
     bool MakeKey(const char* name, std::int32_t& key);
     void FreePropMap();
+    void PrepareMap(bool bKeyMode, bool bForRead);
     SriPropMap& PropMap();
     template <class Property, class... Args>
     void Register(const char* name, Args... args);

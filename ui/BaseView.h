@@ -6,8 +6,9 @@
 // rectangles both ways, keeps pointers to the drawing settings it paints with, draws the
 // selection tracker of its tools and offers the repaint entry point that tools call.
 //
-// Construct it only while a created CBaseFrame is the main window: it takes the frame's zoom,
-// drawing settings and cached config\ZovAZA.cfg. It owns m_pDC (made by the first conversion
+// Construct it while a created CBaseFrame is the main window: it takes the frame's zoom,
+// drawing settings and cached config\ZovAZA.cfg (ViewFrame.h). Without a frame it starts at zoom
+// 1 with no settings and no file rather than fail. It owns m_pDC (made by the first conversion
 // at an explicit zoom, mapped then, and kept with that mapping); it does not own its tools, its
 // document or the settings it points at.
 //

@@ -1,21 +1,54 @@
-// The editor's windows answer a shape's questions. The main frame and the drawing view answer
-// them once they exist; until then there is no frame to ask, and every shape takes what the
-// library promises for that case: pen 0, no document, no view, scale 1, and no login name.
+// The editor's windows answer a shape's questions. The main frame answers them when it is the
+// application's main window; without one every caller takes what the library promises for that
+// case: pen 0, no document, no view, scale 1, no login name, no pens and no settings.
 #include "drawing/MainWindow.h"
 
 #include <afxwin.h>
 
-NewShapeContext MainWindowNewShapeContext() { return {}; }
+#include "device/ParaMgr.h"
+#include "drawing/BaseDoc.h"
+#include "ui/BaseFrame.h"
 
-CString MainWindowLoginUserName() { return CString(); }
+namespace {
 
-CBaseDoc* MainWindowActiveDoc() { return nullptr; }
+CBaseFrame* MainFrame() { return DYNAMIC_DOWNCAST(CBaseFrame, AfxGetMainWnd()); }
+
+}  // namespace
+
+NewShapeContext MainWindowNewShapeContext() {
+    CBaseFrame* frame = MainFrame();
+    CBaseDoc* doc = frame ? frame->GetActiveDoc() : nullptr;
+    if (!doc) return {};
+    return {doc, doc->GetView(), doc->m_DocParam.cDefaultPen, frame->m_fZoom};
+}
+
+CString MainWindowLoginUserName() {
+    CBaseFrame* frame = MainFrame();
+    return frame ? frame->GetLoginUserName() : CString();
+}
+
+CBaseDoc* MainWindowActiveDoc() {
+    CBaseFrame* frame = MainFrame();
+    return frame ? frame->GetActiveDoc() : nullptr;
+}
 
 // Any kind of main window may receive a posted message; it need not be the library's frame.
 HWND MainWindowHandle() {
     CWnd* main = AfxGetMainWnd();
     return main ? main->GetSafeHwnd() : nullptr;
 }
-const std::vector<tagPenPar>* MainWindowPenTable() { return nullptr; }
 
-tagDrawPar* MainWindowDrawSettings() { return nullptr; }
+const std::vector<tagPenPar>* MainWindowPenTable() {
+    CBaseFrame* frame = MainFrame();
+    return frame ? frame->m_pPenTable : nullptr;
+}
+
+tagDrawPar* MainWindowDrawSettings() {
+    CBaseFrame* frame = MainFrame();
+    return frame && frame->m_pParaMgr ? &frame->m_pParaMgr->m_DrawPar : nullptr;
+}
+
+CIniFile* MainWindowConfigFile() {
+    CBaseFrame* frame = MainFrame();
+    return frame && frame->m_pParaMgr ? frame->GetIniFilePtr() : nullptr;
+}

@@ -41,6 +41,7 @@ public:
 
     void Save(bool keyMode, SriFile* file) override {
         WriteCode(*file, TypeCode::TextElementV);
+        // A null entry has no kind and no record to store; the count says how many follow.
         std::int32_t count = 0;
         for (TEXT_ELEMENT* element : *m_pField) count += element ? 1 : 0;
         WriteInt32(*file, count);

@@ -35,10 +35,6 @@ public:
     using TEXT_ELEMENT::Copy;
     virtual void Copy(const TEXT_KEYBOARD_PAR& other);
 
-    // What GotoNext does with the document it found: 1 and nothing changed without one, else
-    // the document's answer, the input appended to the history when it is not 0.
-    int InputFrom(CBaseDoc* pDoc);
-
     CString m_csTip;
     std::wstring m_wstrTip;
     int m_bFix = 0;  // fixed-length input of m_iTxtNum characters
@@ -53,4 +49,9 @@ public:
     CString m_csCurrentRec;
     std::wstring m_wstrCurrentRec_KEY;
     int m_iPortNum = 0;
+
+private:
+    // What GotoNext does with the document it found: 1 and nothing changed without one, else
+    // the document's answer, the input appended to the history when it is not 0.
+    int InputFrom(CBaseDoc* pDoc);
 };

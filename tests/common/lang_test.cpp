@@ -91,6 +91,17 @@ TEST(LangCurrent, ReadsUtf16WithOrWithoutMarkAndUtf8WithItsMark) {
     }
 }
 
+TEST(LangCurrent, LoadsAFileThatAnotherReaderHoldsOpen) {
+    PutUtf16File(L"lang\\held.ini", L"[ZOVAZA]\r\nIDS_HELD=held open\r\n");
+    // As an editor holds it: reading and writing, letting others read and write.
+    HANDLE held = CreateFileW(Path(L"lang\\held.ini"), GENERIC_READ | GENERIC_WRITE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(LoadCurrent(L"lang\\held.ini"), 0);
+    EXPECT_STREQ(Lang().GetString(L"IDS_HELD"), L"held open");
+    CloseHandle(held);
+}
+
 TEST_F(LangTables, AListLoadsInOrderSkippingEmptyNamesAndStopsAt18) {
     CString list;
     for (int i = 0; i < 20; ++i) {

@@ -31,3 +31,24 @@ public:
 private:
     std::thread m_thread;
 };
+
+// For controls driven by the test's own loop: Click and PressKey return once the thread has
+// taken what they sent from its queue (thread hooks see it), and the loop offers each message
+// to the window objects' PreTranslateMessage first, as the application's loop does.
+namespace control_input {
+
+enum class Button { Left, Right, Middle };
+
+// Makes the window the foreground window with the keyboard focus in it; false when Wine refused.
+bool BringToFront(HWND window);
+// A click (or a double click) at a point of the window's client area.
+void Click(HWND window, POINT client, Button button = Button::Left, bool doubleClick = false);
+// Presses and releases a virtual key.
+void PressKey(WORD virtualKey);
+
+// Dispatches this thread's messages until done() holds or timeoutMs passes; returns done().
+bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 2000);
+// Dispatches this thread's messages for a while: for effects that must not happen.
+void PumpFor(int milliseconds);
+
+}  // namespace control_input

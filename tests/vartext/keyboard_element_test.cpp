@@ -1,10 +1,12 @@
-// The keyboard element asks a document for the operator's input. Without a main frame the
-// marking goes on; with a document, the settings reach it in their order and its answer decides.
+// The keyboard element asks the main frame's active document for the operator's input. Without
+// a frame or a document the marking goes on; with one, the settings reach it in their order and
+// its answer decides.
 #include <DaxBase.h>
 
 #include <gtest/gtest.h>
 
 #include "support/CStringPrint.h"
+#include "support/MainFrameHost.h"
 
 #include <cstdint>
 #include <string>
@@ -44,7 +46,12 @@ TEST(KeyboardElement, WithoutAFrameTheMarkingGoesOn) {
     EXPECT_EQ(1, e.GotoNext());
     EXPECT_EQ(L"last", e.GetText());
     EXPECT_TRUE(e.m_vSentString.empty());
-    EXPECT_EQ(1, e.InputFrom(nullptr));
+
+    MainFrameHost host;
+    ASSERT_TRUE(host.Open());
+    EXPECT_EQ(1, e.GotoNext());  // a frame without an active document
+    EXPECT_EQ(L"last", e.GetText());
+    EXPECT_TRUE(e.m_vSentString.empty());
 }
 
 TEST(KeyboardElement, TheDocumentGetsTheSettingsAndGivesTheInput) {
@@ -57,10 +64,13 @@ TEST(KeyboardElement, TheDocumentGetsTheSettingsAndGivesTheInput) {
     e.m_bSetPen = 1;
     e.m_iPortNum = 3;
     InputDoc doc;
+    MainFrameHost host;
+    ASSERT_TRUE(host.Open());
+    host.Frame()->m_pActiveDoc = &doc;
     doc.typed = L"A%s 1";
-    EXPECT_EQ(1, e.InputFrom(&doc));
+    EXPECT_EQ(1, e.GotoNext());
     doc.typed = L"B2";
-    EXPECT_EQ(1, e.InputFrom(&doc));
+    EXPECT_EQ(1, e.GotoNext());
     ASSERT_EQ(2u, doc.asked.size());
     EXPECT_EQ((InputDoc::Asked{1, 6, 1, 5000000000ull, 1, 999999999999ull, 1, L"PEN0.POWER", 3}),
               doc.asked[0]);
@@ -74,8 +84,9 @@ TEST(KeyboardElement, TheDocumentGetsTheSettingsAndGivesTheInput) {
 
     // No input: the 0 is passed on and nothing is kept.
     doc.answer = 0;
-    EXPECT_EQ(0, e.InputFrom(&doc));
+    EXPECT_EQ(0, e.GotoNext());
     EXPECT_EQ(2u, e.m_vSentString.size());
+    host.Frame()->m_pActiveDoc = nullptr;
 }
 
 TEST(KeyboardElement, TheTipStandsInUntilThereIsInput) {

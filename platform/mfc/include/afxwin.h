@@ -28,3 +28,4 @@
 #include "daxmfc/Button.h"
 #include "daxmfc/DataExchange.h"
 #include "daxmfc/Dialog.h"
+#include "daxmfc/Edit.h"

@@ -1,5 +1,7 @@
 #include <afxcmn.h>
 
+#include "ThreadState.h"
+
 IMPLEMENT_DYNCREATE(CImageList, CObject)
 
 CImageList::~CImageList() { DeleteImageList(); }
@@ -17,10 +19,18 @@ BOOL CImageList::Create(UINT nBitmapID, int cx, int nGrow, COLORREF crMask) {
 BOOL CImageList::Attach(HIMAGELIST hImageList) {
     if (!hImageList || m_hImageList) return FALSE;
     m_hImageList = hImageList;
+    daxmfc::CurrentThread().imageLists.SetPermanent(hImageList, this, true);
     return TRUE;
 }
 
-HIMAGELIST CImageList::Detach() { return std::exchange(m_hImageList, nullptr); }
+HIMAGELIST CImageList::Detach() {
+    if (m_hImageList) daxmfc::CurrentThread().imageLists.RemovePermanent(m_hImageList, this);
+    return std::exchange(m_hImageList, nullptr);
+}
+
+CImageList* PASCAL CImageList::FromHandle(HIMAGELIST hImageList) {
+    return daxmfc::CurrentThread().imageLists.FromHandle(hImageList);
+}
 
 BOOL CImageList::DeleteImageList() {
     HIMAGELIST list = Detach();

@@ -1,5 +1,6 @@
 #include "ThreadState.h"
 
+#include <afxcmn.h>
 #include <afxwin.h>
 
 namespace daxmfc {
@@ -55,7 +56,14 @@ ThreadState::ThreadState()
               return dc;
           },
           [](CDC& dc) { dc.m_hDC = dc.m_hAttribDC = nullptr; }),
-      gdiObjects(&MakeGdiTemp, [](CGdiObject& o) { o.m_hObject = nullptr; }) {}
+      gdiObjects(&MakeGdiTemp, [](CGdiObject& o) { o.m_hObject = nullptr; }),
+      imageLists(
+          [](HIMAGELIST h) {
+              auto list = std::make_unique<CImageList>();
+              list->m_hImageList = h;
+              return list;
+          },
+          [](CImageList& list) { list.m_hImageList = nullptr; }) {}
 
 ThreadState::~ThreadState() {
     if (createHook) UnhookWindowsHookEx(createHook);
@@ -78,6 +86,7 @@ BOOL AFXAPI AfxUnlockTempMaps(BOOL bDeleteTemps) {
         state.dcs.DeleteTemps();
         state.gdiObjects.DeleteTemps();
         state.menus.DeleteTemps();
+        state.imageLists.DeleteTemps();
     }
     return TRUE;
 }

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include "HandleMap.h"
 
 class CDC;
 class CGdiObject;
 class CMenu;
+class CImageList;
 class CWnd;
 
 namespace daxmfc {
@@ -27,6 +29,7 @@ struct ThreadState {
     HandleMap<CDC, HDC> dcs;
     HandleMap<CGdiObject, HGDIOBJ> gdiObjects;
     HandleMap<CMenu, HMENU> menus{&NewTempMenu, &ReleaseTempMenu};
+    HandleMap<CImageList, HIMAGELIST> imageLists;
     int tempMapLocks = 0;
 
     MSG lastSentMsg{};         // the message the layer's window procedure is handling

@@ -25,6 +25,8 @@ public:
     HIMAGELIST m_hImageList = nullptr;
     operator HIMAGELIST() const { return m_hImageList; }
     HIMAGELIST GetSafeHandle() const { return m_hImageList; }
+    // The object that holds the handle, else a temporary one (see CWnd::FromHandle).
+    static CImageList* PASCAL FromHandle(HIMAGELIST hImageList);
 
     // An empty list of cx × cy images (nFlags: ILC_COLOR24, ILC_MASK, ...), room for nInitial
     // and growing by nGrow.

@@ -1,0 +1,90 @@
+// The main frame's life over real files: what it loads when its window is made, what it writes
+// when it goes, and what it empties at shut-down.
+#include <gtest/gtest.h>
+
+#include "support/ChildProcess.h"
+#include "support/CStringPrint.h"
+#include "support/MainFrameHost.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+bool IsFolder(const CString& relative) {
+    const DWORD attributes = GetFileAttributesW(SuiteFolder() + relative);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// The first start in an empty folder: the defaults, a changed setting and a picture default.
+TEST(FrameLifeChild, DISABLED_FirstStartChangesASettingAndAPictureDefault) {
+    ASSERT_FALSE(FileBytes(L"config\\ZovAZA.cfg"));
+    MainFrameHost host;
+    ASSERT_TRUE(host.Open());
+    CHostFrame* frame = host.Frame();
+    EXPECT_TRUE(IsFolder(L"config"));
+    EXPECT_EQ(5, frame->m_nAutoSaveInterval);
+    EXPECT_EQ(1, frame->m_bAutoSave);
+    ASSERT_TRUE(frame->m_pPenTable && frame->m_pPenList && frame->m_pDefaultPen);
+    EXPECT_EQ(256u, frame->m_pPenTable->size());
+    EXPECT_EQ(frame->m_fPixelPerMMX, frame->m_fZoom);
+    EXPECT_FLOAT_EQ(frame->m_fPixelPerMMX * 0.001f, frame->m_fZoomLow);
+    EXPECT_FLOAT_EQ(frame->m_fPixelPerMMX * 2000.0f, frame->m_fZoomHigh);
+
+    frame->m_pParaMgr->m_DrawPar.AutoSaveInterval = 0;
+    PICTURE_PAR::SetDefaultBrightness(12.5);
+    PICTURE_PAR::SetDefaultInvert(true);
+    host.Close();
+}
+
+TEST(FrameLifeChild, DISABLED_NextStartFindsThem) {
+    EXPECT_EQ(12.5, PICTURE_PAR::m_pDefaultPar.m_fBrightness);
+    EXPECT_EQ(1, PICTURE_PAR::m_pDefaultPar.m_bInvert);
+    MainFrameHost host;
+    ASSERT_TRUE(host.Open());
+    EXPECT_EQ(0, host.Frame()->m_nAutoSaveInterval);
+    EXPECT_EQ(0, host.Frame()->m_bAutoSave);
+}
+
+// The picture defaults are read once per process, so "the next start" is a new process in the
+// same folder.
+TEST(FrameLife, ASettingAndAPictureDefaultChangedWhileTheFrameLivesAreThereAtTheNextStart) {
+    RemoveTree(L"life");
+    const std::wstring folder = (SuiteFolder() + L"life\\").GetString();
+    const std::wstring exe = CopyExecutableTo(folder);
+    ASSERT_FALSE(exe.empty());
+    ASSERT_EQ(
+        0, RunChildTest(exe, L"FrameLifeChild.DISABLED_FirstStartChangesASettingAndAPictureDefault", folder));
+    ASSERT_EQ(0, RunChildTest(exe, L"FrameLifeChild.DISABLED_NextStartFindsThem", folder));
+}
+
+TEST(FrameLife, WithoutAMarkManagerTheWindowIsNotMade) {
+    MainFrameHost host;
+    EXPECT_FALSE(host.Open(false));
+    EXPECT_EQ(nullptr, AfxGetMainWnd());
+}
+
+TEST(FrameLife, ShutDownEmptiesTheNamedTreeOfFilesWithoutFollowingALinkOut) {
+    RemoveTree(L"wipe");
+    RemoveTree(L"outside");
+    PutFile(L"wipe\\a.txt", "a");
+    PutFile(L"wipe\\sub\\b.txt", "b");
+    PutFile(L"wipe\\sub\\deeper\\c.txt", "c");
+    PutFile(L"outside\\keep.txt", "keep");
+    PutFile(L"outside\\inner\\keep.txt", "keep");
+    ASSERT_TRUE(MakeUnixSymlink(L"outside", L"wipe\\sub\\link"));
+
+    MainFrameHost host;
+    ASSERT_TRUE(host.Open());
+    host.Frame()->m_bRemoveFilesOnExit = true;
+    host.Frame()->m_strRemoveFilesFolder = (SuiteFolder() + L"wipe").GetString();
+    host.Close();
+
+    for (const wchar_t* gone : {L"wipe\\a.txt", L"wipe\\sub\\b.txt", L"wipe\\sub\\deeper\\c.txt"})
+        EXPECT_FALSE(FileBytes(gone)) << gone;
+    for (const wchar_t* folder : {L"wipe", L"wipe\\sub", L"wipe\\sub\\deeper"})
+        EXPECT_TRUE(IsFolder(folder)) << folder;
+    EXPECT_EQ("keep", FileBytes(L"outside\\keep.txt").value_or(""));
+    EXPECT_EQ("keep", FileBytes(L"outside\\inner\\keep.txt").value_or(""));
+    RemoveTree(L"wipe");
+}
+
+}  // namespace
