@@ -44,7 +44,13 @@ BOOL CDrawingDoc::OnNewDocument() {
 }
 
 BOOL CDrawingDoc::OnOpenDocument(LPCTSTR lpszPathName) {
-    if (!CDocument::OnOpenDocument(lpszPathName)) return FALSE;
+    if (!CDocument::OnOpenDocument(lpszPathName)) {
+        // A drawing whose shapes were read but whose pen table was damaged: nobody owns them.
+        for (POSITION pos = m_ShapeList.GetHeadPosition(); pos;) delete m_ShapeList.GetNext(pos);
+        m_ShapeList.RemoveAll();
+        m_SelShapeList.RemoveAll();
+        return FALSE;
+    }
     // The shapes that loading made are ours to own from here on.
     std::vector<CBaseShape*> loaded;
     for (POSITION pos = m_ShapeList.GetHeadPosition(); pos;) {

@@ -11,13 +11,17 @@ std::vector<TEXT_SN_PAR*> SerialNumbers(CTextShape& text) {
     return numbers;
 }
 
-// Every element goes to the string that was really marked: its newest history entry (a reset
-// adds one too), or the one before it when this piece was not marked.
-void Sync(CTextShape& text, bool marked) {
-    for (TEXT_ELEMENT* element : text.m_VarText.vecTextElement) {
-        const int newest = element->m_nSentBase + static_cast<int>(element->m_vSentString.size()) - 1;
-        element->SyncAfterMark(marked ? newest : newest - 1);
-    }
+// The number of an element's newest history entry: the string it produced last.
+int Newest(const TEXT_ELEMENT& element) {
+    return element.m_nSentBase + static_cast<int>(element.m_vSentString.size()) - 1;
+}
+
+// The newest entry of every element of every text, in order.
+std::vector<int> NewestEntries(const std::vector<CTextShape*>& texts) {
+    std::vector<int> entries;
+    for (CTextShape* text : texts)
+        for (TEXT_ELEMENT* element : text->m_VarText.vecTextElement) entries.push_back(Newest(*element));
+    return entries;
 }
 
 }  // namespace
@@ -31,6 +35,9 @@ void StartHistory(CTextShape& text) {
 
 std::vector<CString> MarkPiece(CDrawingDoc& doc, CBaseMarkMgr& manager) {
     const std::vector<CTextShape*> texts = doc.TextShapes();
+    // What each element produced last before this piece: where it goes back to when the piece
+    // is not marked. A step that produced nothing must not be undone.
+    const std::vector<int> before = NewestEntries(texts);
 
     // Every text is asked even after one has no value, so that all of them move together.
     bool haveValues = true;
@@ -46,8 +53,21 @@ std::vector<CString> MarkPiece(CDrawingDoc& doc, CBaseMarkMgr& manager) {
         if (!manager.DoMark({}, nullptr, &marked, false)) marked.clear();
     }
 
+    // Every element takes the string that was really marked: this piece's, or the last one.
+    const std::vector<int> after = NewestEntries(texts);
+    std::size_t k = 0;
     for (CTextShape* text : texts) {
-        Sync(*text, !marked.empty());
+        for (TEXT_ELEMENT* element : text->m_VarText.vecTextElement) {
+            if (!marked.empty()) {
+                element->SyncAfterMark(after[k]);
+            } else if (after[k] > before[k]) {
+                element->SyncAfterMark(before[k]);
+                // The history now ends with the string that failed; end it with the one that
+                // was marked, so that another failure goes back to the same place.
+                element->AddSentStringToVec(element->GetSentString(before[k]));
+            }
+            ++k;
+        }
         text->m_VarText.SaveCurVar();
     }
     for (std::size_t i = 0; i < marked.size(); ++i) texts[i]->m_csLastMarked = marked[i];

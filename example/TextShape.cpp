@@ -25,7 +25,7 @@ CTextShape::CTextShape(float x, float y, float height) {
     SetCaption(L"Serial plate");
     m_VarText.bEnabled = 1;
 
-    auto* year = new TEXT_DATE_PAR;  // part 0: the year, read from the clock at each piece
+    auto* year = new TEXT_DATE_PAR;  // m_nDateType 0: the year, read from the clock at each piece
     year->m_nElementType = static_cast<int>(TextElementKind::Date);
     auto* serial = new TEXT_SN_PAR;
     serial->m_nElementType = static_cast<int>(TextElementKind::SerialNumber);
