@@ -110,8 +110,10 @@ double CBaseShape::GetSlope(tagPOINTF p1, tagPOINTF p2) {
 double CBaseShape::GetAngleFromSlope(double k) { return Degrees(std::atan(k)); }
 
 double CBaseShape::Angle2P(tagPOINTF p1, tagPOINTF p2) {
+    // The quotient is a float, its arc tangent a double.
     const float dx = std::fabs(p1.x - p2.x);
-    const double a = dx == 0 ? 90.0 : Degrees(std::atan(std::fabs(p1.y - p2.y) / dx));
+    const float q = dx == 0 ? 0 : std::fabs(p1.y - p2.y) / dx;
+    const double a = dx == 0 ? 90.0 : Degrees(std::atan(static_cast<double>(q)));
     if (p2.x >= p1.x && p2.y >= p1.y) return a;
     if (p2.x < p1.x && p2.y >= p1.y) return 180.0 - a;
     if (p2.x <= p1.x && p2.y < p1.y) return 180.0 + a;

@@ -26,10 +26,12 @@ int CBaseShape::Move(float dx, float dy) {
 }
 
 int CBaseShape::Zoom(tagPOINTF c, double sx, double sy) {
-    const double x = c.x + (m_rcShape.X - c.x) * sx;
-    const double y = c.y + (m_rcShape.Y - c.y) * sy;
-    const double right = c.x + (m_rcShape.X + m_rcShape.Width - c.x) * sx;
-    const double top = c.y + (m_rcShape.Y + m_rcShape.Height - c.y) * sy;
+    // In double from the start: a float sum of a far corner and a small extent loses the extent.
+    const double left = m_rcShape.X, bottom = m_rcShape.Y;
+    const double x = c.x + (left - c.x) * sx;
+    const double y = c.y + (bottom - c.y) * sy;
+    const double right = c.x + (left + m_rcShape.Width - c.x) * sx;
+    const double top = c.y + (bottom + m_rcShape.Height - c.y) * sy;
     // A negative factor collapses that side: mirroring is the concrete shape's business.
     m_rcShape = Gdiplus::RectF(static_cast<float>(x), static_cast<float>(y),
                                static_cast<float>((std::max)(right - x, kMinExtent)),
@@ -55,14 +57,16 @@ int CBaseShape::IsMeNew(tagPOINTF p) {
     // A flat shape still gets a band of 1 mm in which a click can catch it.
     if (r.Height < 0.001f) r.Height += 1.0f;
     if (r.Width < 0.001f) r.Width += 1.0f;
-    const bool inside = r.X <= p.x && p.x <= r.X + r.Width && r.Y - r.Height <= p.y && p.y <= r.Y;
+    const bool inside =
+        r.X <= p.x && p.x <= double{r.X} + r.Width && double{r.Y} - r.Height <= p.y && p.y <= r.Y;
     return inside ? IsMe(p) : 0;
 }
 
 int CBaseShape::IsIntersectRect(Gdiplus::RectF& r) {
     const Gdiplus::RectF& s = m_rcShape;
-    const bool apart =
-        r.X + r.Width < s.X || r.X > s.X + s.Width || r.Y - r.Height > s.Y || r.Y < s.Y - s.Height;
+    // The far edges are summed in double, as the rectangle transforms work.
+    const bool apart = double{r.X} + r.Width < s.X || r.X > double{s.X} + s.Width ||
+                       double{r.Y} - r.Height > s.Y || r.Y < double{s.Y} - s.Height;
     return apart ? 0 : 1;
 }
 

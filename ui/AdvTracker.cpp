@@ -37,17 +37,23 @@ void SetUpOnce() {
 
 TrackerShared& SharedTrackerState() { return g_shared; }
 
-CAdvTracker::CAdvTracker() { Construct(); }
+// Every constructor counts the tracker in once it is made, so that the destructor's count matches.
+CAdvTracker::CAdvTracker() {
+    Construct();
+    JoinShared();
+}
 
 CAdvTracker::CAdvTracker(const RECT* lpSrcRect, UINT nStyle) {
     Construct();
     m_rect.CopyRect(lpSrcRect);
     m_nStyle = nStyle;
+    JoinShared();
 }
 
 CAdvTracker::CAdvTracker(const CAdvTracker& other) {
     Construct();
     *this = other;
+    JoinShared();
 }
 
 CAdvTracker& CAdvTracker::operator=(const CAdvTracker& other) {
@@ -84,10 +90,25 @@ void CAdvTracker::Construct() {
         std::lock_guard lock(g_sharedLock);
         SetUpOnce();
         if (!g_shared.solidPen) MakePens(RGB(0, 0, 0));
-        ++g_shared.liveTrackers;
     }
+    // Start values of everything but the rectangles, which the constructors set.
+    m_nMode = modeResize;
+    delete m_pIconList;
+    m_pIconList = nullptr;
+    m_nSpare = -1;
+    m_ptIcon = CPoint(0, 0);
+    m_nStyle = 0;
     m_nHandleSize = g_shared.handleSize;
     m_sizeMin = CSize(m_nHandleSize * 2, m_nHandleSize * 2);
+    m_crRectColor = 0;
+    m_bAllowInvert = FALSE;
+    m_sizeLast = CSize(0, 0);
+    m_bErase = m_bFinalErase = FALSE;
+}
+
+void CAdvTracker::JoinShared() {
+    std::lock_guard lock(g_sharedLock);
+    ++g_shared.liveTrackers;
 }
 
 void CAdvTracker::SetRectColor(COLORREF color) {

@@ -67,7 +67,8 @@ public:
     // handles sit outside.
     virtual int GetHandleSize(const RECT* lpRect = nullptr) const;
 
-    // Member start values and the one-time process-wide set-up.
+    // Member start values (all but the rectangles) and the one-time process-wide set-up. Calling
+    // it again on a tracker resets those values and drops its icon list.
     void Construct();
     // Draws the tracker in the current mode; the int is not used.
     void Draw(CDC* pDC, int nUnused);
@@ -120,6 +121,8 @@ public:
     BOOL m_bFinalErase = FALSE;
 
 private:
+    // Counts a made tracker among those that keep the shared pens alive.
+    static void JoinShared();
     // The image list for the icons with these resource ids, kept while the mode stays.
     CImageList* IconList(const UINT* ids, int count);
 };

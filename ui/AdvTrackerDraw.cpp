@@ -104,29 +104,35 @@ void CAdvTracker::Draw(CDC* pDC, int) {
     }
 }
 
-void CAdvTracker::DrawRotateIco(CDC* pDC, CRect) {
-    CImageList* list = IconList(kRotateIcons, static_cast<int>(std::size(kRotateIcons)));
-    const UINT mask = GetHandleMask();
+namespace {
+
+// Draws an icon at every handle of the mask: the handle's own image, or image 0 for all, at the
+// handle square grown by `grow` and moved up and left by 2. Then the centre image at `centre`.
+void DrawHandleIcons(const CAdvTracker& tracker, CDC* dc, CImageList* list, bool ownImage, int grow,
+                     int centreImage, CPoint centre) {
+    const UINT mask = tracker.GetHandleMask();
     for (int i = 0; i < 8; ++i) {
         if (!(mask & (1u << i))) continue;
         CRect square;
-        GetHandleRect(i, &square);
-        list->Draw(pDC, i, CPoint(square.left - 2, square.top - 2), ILD_TRANSPARENT);
+        tracker.GetHandleRect(i, &square);
+        square.InflateRect(grow, grow);
+        list->Draw(dc, ownImage ? i : 0, CPoint(square.left - 2, square.top - 2), ILD_TRANSPARENT);
     }
-    m_ptIcon = CPoint((m_rect.left + m_rect.right) / 2 - 8, (m_rect.top + m_rect.bottom) / 2 - 8);
-    list->Draw(pDC, 8, m_ptIcon, ILD_TRANSPARENT);
+    list->Draw(dc, centreImage, centre, ILD_TRANSPARENT);
+}
+
+CPoint Centre(const CRect& r) { return CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
+
+}  // namespace
+
+void CAdvTracker::DrawRotateIco(CDC* pDC, CRect) {
+    CImageList* list = IconList(kRotateIcons, static_cast<int>(std::size(kRotateIcons)));
+    m_ptIcon = Centre(m_rect) - CSize(8, 8);
+    DrawHandleIcons(*this, pDC, list, true, 0, 8, m_ptIcon);
 }
 
 void CAdvTracker::DrawLock(CDC* pDC, CRect) {
     CImageList* list = IconList(kLockIcons, 1);
-    const UINT mask = GetHandleMask();
-    for (int i = 0; i < 8; ++i) {
-        if (!(mask & (1u << i))) continue;
-        CRect square;
-        GetHandleRect(i, &square);
-        square.InflateRect(2, 2);
-        list->Draw(pDC, 0, CPoint(square.left - 2, square.top - 2), ILD_TRANSPARENT);
-    }
-    m_ptIcon = CPoint((m_rect.left + m_rect.right) / 2 - 6, (m_rect.top + m_rect.bottom) / 2 - 6);
-    list->Draw(pDC, 0, m_ptIcon, ILD_TRANSPARENT);
+    m_ptIcon = Centre(m_rect) - CSize(6, 6);
+    DrawHandleIcons(*this, pDC, list, false, 2, 0, m_ptIcon);
 }

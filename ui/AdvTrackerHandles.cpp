@@ -141,10 +141,12 @@ int CAdvTracker::SetCursor(CWnd* pWnd, UINT nHitTest) const {
 
 void CAdvTracker::GetModifyPointers(int nHandle, int** ppx, int** ppy, int* px, int* py) {
     if (nHandle == hitMiddle) nHandle = hitTopLeft;
-    const HandleInfo& h = kHandles[nHandle];
+    // A code that is no handle moves nothing, so that tracking it leaves the rectangle alone.
+    const bool handle = nHandle >= 0 && nHandle < 8;
+    const HandleInfo& h = kHandles[handle ? nHandle : 0];
     // LONG and int are the same 32 bits on Windows; the signature hands out int pointers.
-    int* edgeX = h.invertX == nHandle ? nullptr : reinterpret_cast<int*>(&EdgeOf(m_rect, h.x));
-    int* edgeY = h.invertY == nHandle ? nullptr : reinterpret_cast<int*>(&EdgeOf(m_rect, h.y));
+    int* edgeX = !handle || h.invertX == nHandle ? nullptr : reinterpret_cast<int*>(&EdgeOf(m_rect, h.x));
+    int* edgeY = !handle || h.invertY == nHandle ? nullptr : reinterpret_cast<int*>(&EdgeOf(m_rect, h.y));
     if (ppx) *ppx = edgeX;
     if (ppy) *ppy = edgeY;
     if (px) *px = edgeX ? *edgeX : m_rect.left + std::abs(m_rect.Width()) / 2;

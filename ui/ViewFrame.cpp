@@ -1,4 +1,11 @@
 #include "ui/ViewFrame.h"
 
-// Until the main frame class exists there is no frame to ask.
-ViewFrameSettings MainFrameViewSettings() { return {}; }
+#include "device/ParaMgr.h"
+#include "ui/BaseFrame.h"
+
+ViewFrameSettings MainFrameViewSettings() {
+    CBaseFrame* frame = DYNAMIC_DOWNCAST(CBaseFrame, AfxGetMainWnd());
+    // Before its window is made a frame has no parameter manager and no zoom yet.
+    if (!frame || !frame->m_pParaMgr) return {frame};
+    return {frame, frame->m_fZoom, frame->GetIniFilePtr(), &frame->m_pParaMgr->m_DrawPar};
+}

@@ -1,5 +1,6 @@
-// The plain text handling of the device elements: what goes on the wire for a command, how a
-// serial reply is trimmed, and which part of it the part display keeps. No state, any thread.
+// The plain text handling of the device elements and their transports: what goes on the wire
+// for a command, how a serial reply is trimmed, and which part of it the part display keeps.
+// No state, any thread.
 #pragma once
 
 #include <afx.h>

@@ -67,8 +67,7 @@ int TEXT_TCPIP_PAR::GotoNext() {
     CRunLog* log = CRunLog::GetInstance();
     log->WriteLog(L"%s", L"WSocket::Connection succeed!");
 
-    const std::string command = DeviceBytes(m_csCmd);
-    if (socket->SendData(command.data(), static_cast<int>(command.size())) <= 0) return fail();
+    if (socket->SendData(m_csCmd) <= 0) return fail();
     log->WriteLog(L"WSocket::SendData %s succeed!", m_csCmd.GetString());
 
     std::vector<char> reply(kReceiveBufferBytes);

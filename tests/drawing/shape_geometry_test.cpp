@@ -146,6 +146,8 @@ TEST(ShapeGeometry, AnglesAndSlopes) {
                       {{1, -1}, 315}, {{0, 1}, 90},   {{-1, 0}, 180},  {{0, 0}, 90}};
     for (const Case& c : directions)
         EXPECT_NEAR(shape.Angle2P(o, c.to), c.angle2p, 1e-4) << c.to.x << "," << c.to.y;
+    // Only the quotient is narrowed: the arc tangent keeps double precision.
+    EXPECT_DOUBLE_EQ(shape.Angle2P(o, tagPOINTF{1, 2}), std::atan(2.0) * 180 / 3.141592653589793);
 
     // The direction of the vector from the second point to the first.
     EXPECT_NEAR(shape.GetAngleFrom2Point(tagPOINTF{1, 1}, o), 45, 1e-4);

@@ -41,6 +41,12 @@ TEST(ShapeRect, SetMoveAndZoom) {
     EXPECT_FLOAT_EQ(-1, s.GetShapeRect().X);
     EXPECT_FLOAT_EQ(1e-6f, s.GetShapeRect().Width);
 
+    // Far from the origin a float sum would drop the 1 mm width: 2^24 + 1 is no float.
+    Gdiplus::RectF farOut(16777216, 0, 1, 1);
+    s.SetShapeRect(farOut);
+    s.Zoom({0, 0}, 1, 1);
+    ExpectRect(farOut, s.GetShapeRect());
+
     s.SetShapeRect(r);
     s.Rotate(45, {0, 0});
     s.Slope({0, 0}, 1, 1);
@@ -70,6 +76,13 @@ TEST(ShapeRect, HitAndOverlapTests) {
     for (Overlap c : {Overlap{{10, 5, 3, 3}, 1}, Overlap{{-3, 10, 3, 3}, 1}, Overlap{{10.5f, 5, 3, 3}, 0},
                       Overlap{{2, 13.5f, 3, 3}, 0}, Overlap{{2, -0.5f, 3, 3}, 0}, Overlap{{2, 8, 1, 1}, 1}})
         EXPECT_EQ(c.overlaps, box.IsIntersectRect(c.other)) << c.other.X << ", " << c.other.Y;
+
+    // A gap of 1 mm far out: the float sum 16777218 + 1 would round up onto the other's edge.
+    HitShape farShape;
+    Gdiplus::RectF farRect(16777220, 10, 4, 10);
+    farShape.SetShapeRect(farRect);
+    Gdiplus::RectF left(16777218, 10, 1, 10);
+    EXPECT_EQ(0, farShape.IsIntersectRect(left));
 }
 
 TEST(ShapeRect, AngleFromTwoPoints) {

@@ -57,6 +57,37 @@ TEST_F(Frame, NewShapesTakeTheActiveDocumentsPenAndTheFramesScale) {
     F().m_pActiveDoc = nullptr;
 }
 
+// A drawing view made under the frame, constructed without a window.
+struct FrameView : CBaseView {};
+
+TEST_F(Frame, ViewsTakeTheFramesZoomSettingsAndFileAndShapesTheirViewsZoom) {
+    F().m_fZoom = 3.25f;
+    FrameView view;
+    EXPECT_EQ(&F(), view.m_pFrame);
+    EXPECT_EQ(3.25f, view.m_fViewZoom);
+    EXPECT_EQ(F().GetIniFilePtr(), view.m_pIniFile);
+    ASSERT_NE(nullptr, view.m_pIniFile);
+    tagDrawPar& draw = F().m_pParaMgr->m_DrawPar;
+    EXPECT_EQ(&draw.ShowGrid, view.m_pShowGrid);
+    EXPECT_EQ(&draw.SnapObject, view.m_pSnapObject);
+    EXPECT_EQ(&draw.GridPlex, view.m_pGridPlex);
+    EXPECT_EQ(&draw.RGBGUIDESLINE, view.m_pRGBGuidesLine);
+
+    view.m_fViewZoom = 7.5f;
+    NewShape shape;
+    shape.SetDocView(nullptr, &view);
+    EXPECT_EQ(7.5f, shape.m_fZoom);
+    shape.SetDocView(nullptr, nullptr);  // no view: the scale stays
+    EXPECT_EQ(7.5f, shape.m_fZoom);
+
+    host.Close();
+    FrameView orphan;
+    EXPECT_EQ(nullptr, orphan.m_pFrame);
+    EXPECT_EQ(1.0f, orphan.m_fViewZoom);
+    EXPECT_EQ(nullptr, orphan.m_pIniFile);
+    EXPECT_EQ(nullptr, orphan.m_pShowGrid);
+}
+
 TEST_F(Frame, PenColoursComeFromTheLoadedTable) {
     ASSERT_EQ(256u, F().m_pPenTable->size());
     (*F().m_pPenTable)[255].cPenColor = RGB(1, 2, 3);

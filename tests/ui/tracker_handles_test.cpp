@@ -104,6 +104,11 @@ TEST(TrackerHandles, ModifyPointersAndMinimumSize) {
     t.GetModifyPointers(8, &px, &py, &x, &y);  // the centre drags by the top-left corner
     EXPECT_EQ(px, reinterpret_cast<int*>(&t.m_rect.left));
     EXPECT_EQ(py, reinterpret_cast<int*>(&t.m_rect.top));
+    t.GetModifyPointers(-1, &px, &py, &x, &y);  // no handle: nothing moves
+    EXPECT_EQ(px, nullptr);
+    EXPECT_EQ(py, nullptr);
+    EXPECT_EQ(x, 150);
+    EXPECT_EQ(y, 130);
 
     struct Case {
         int handle;
@@ -137,6 +142,21 @@ TEST(TrackerHandles, StartValues) {
     EXPECT_EQ(t.m_nSpare, -1);
     EXPECT_EQ(t.m_rect, CRect(0, 0, 0, 0));
     EXPECT_EQ(t.GetHandleMask(), 0xFFu);
+
+    // Construct again puts a used tracker back to its start values; the rectangle stays.
+    CAdvTracker used = MakeTracker(kPickStyle);
+    used.m_nMode = 2;
+    used.m_crRectColor = RGB(1, 2, 3);
+    used.m_bAllowInvert = TRUE;
+    used.m_bErase = TRUE;
+    used.Construct();
+    EXPECT_EQ(used.m_nMode, 0);
+    EXPECT_EQ(used.m_nStyle, 0u);
+    EXPECT_EQ(used.m_nHandleSize, 5);
+    EXPECT_EQ(used.m_crRectColor, 0u);
+    EXPECT_FALSE(used.m_bAllowInvert);
+    EXPECT_FALSE(used.m_bErase);
+    EXPECT_EQ(used.m_rect, kRect);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/RunLog.h"
+#include "vartext/DeviceReply.h"
 #include "vartext/transports/WinsockUse.h"
 
 namespace {
@@ -194,8 +195,6 @@ int CWSocket::SendData(const char* data, int len) {
 }
 
 int CWSocket::SendData(CString text) {
-    std::string bytes(static_cast<size_t>(text.GetLength()), '\0');
-    std::transform(text.GetString(), text.GetString() + text.GetLength(), bytes.begin(),
-                   [](wchar_t unit) { return static_cast<char>(unit & 0xFF); });
+    const std::string bytes = DeviceBytes(text);
     return SendData(bytes.data(), static_cast<int>(bytes.size()));
 }

@@ -16,11 +16,8 @@ public:
     WinsockUse(const WinsockUse&) = delete;
     WinsockUse& operator=(const WinsockUse&) = delete;
 
-    // 0 when started, else the start-up error.
-    int Error() const { return m_error; }
-
 private:
-    int m_error;
+    int m_error;  // 0 when started: only then is there a use to end
 };
 
 // Shutdown of receiving, a pause so that the peer sees the shutdown before the close, close.
