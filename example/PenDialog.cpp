@@ -30,6 +30,7 @@ BOOL CPenDialog::OnInitDialog() {
     m_speed.SetDecimalPlaces(0);
     m_speed.SetPos(m_pen.nRunSpeed);
     m_color.SetColor(m_pen.cPenColor);
+    CenterWindow();
     return TRUE;
 }
 
