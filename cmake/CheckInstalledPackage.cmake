@@ -1,8 +1,9 @@
 # Installs the build at BUILD_DIR into a fresh prefix under WORK_DIR, then configures and builds
-# the host in HOST_SOURCE against that prefix alone with TOOLCHAIN, and runs it with WINE.
-# Fails on the first step that fails.
-#   cmake -DBUILD_DIR=... -DWORK_DIR=... -DHOST_SOURCE=... -DTOOLCHAIN=... -DWINE=... -P this
-foreach(_var BUILD_DIR WORK_DIR HOST_SOURCE TOOLCHAIN WINE)
+# the host in HOST_SOURCE against that prefix alone with TOOLCHAIN, and runs it with WINE; then
+# builds the example editor in EXAMPLE_SOURCE the same way. Fails on the first step that fails.
+#   cmake -DBUILD_DIR=... -DWORK_DIR=... -DHOST_SOURCE=... -DEXAMPLE_SOURCE=... -DTOOLCHAIN=...
+#         -DWINE=... -P this
+foreach(_var BUILD_DIR WORK_DIR HOST_SOURCE EXAMPLE_SOURCE TOOLCHAIN WINE)
   if(NOT ${_var})
     message(FATAL_ERROR "${_var} is not set")
   endif()
@@ -31,3 +32,7 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "the host failed (${result}): ${out}\n${err}")
 endif()
 message(STATUS "the host printed: ${out}")
+
+step("configure the example" ${CMAKE_COMMAND} -S ${EXAMPLE_SOURCE} -B ${WORK_DIR}/example -G Ninja
+     -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN} -DCMAKE_BUILD_TYPE=Release -DDaxBase_DIR=${prefix}/lib/cmake/DaxBase)
+step("build the example" ${CMAKE_COMMAND} --build ${WORK_DIR}/example)

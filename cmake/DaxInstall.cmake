@@ -47,11 +47,13 @@ write_basic_package_version_file(${CMAKE_BINARY_DIR}/package/DaxBaseConfigVersio
 install(FILES ${CMAKE_BINARY_DIR}/package/DaxBaseConfig.cmake ${CMAKE_BINARY_DIR}/package/DaxBaseConfigVersion.cmake
         DESTINATION ${DAX_PACKAGE_DIR})
 
-# The proof: install into a fresh prefix, then configure, build and run a small host against it.
+# The proof: install into a fresh prefix, then configure, build and run a small host against it,
+# and build the example editor against it too.
 if(DAX_TESTS)
   add_test(NAME installed_package
            COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DWORK_DIR=${CMAKE_BINARY_DIR}/package-check
-                   -DHOST_SOURCE=${CMAKE_CURRENT_LIST_DIR}/package-host -DTOOLCHAIN=${CMAKE_TOOLCHAIN_FILE}
+                   -DHOST_SOURCE=${CMAKE_CURRENT_LIST_DIR}/package-host
+                   -DEXAMPLE_SOURCE=${CMAKE_SOURCE_DIR}/example -DTOOLCHAIN=${CMAKE_TOOLCHAIN_FILE}
                    -DWINE=${DAX_WINE} -P ${CMAKE_CURRENT_LIST_DIR}/CheckInstalledPackage.cmake)
   set_tests_properties(installed_package PROPERTIES LABELS package TIMEOUT 600)
 endif()
