@@ -56,10 +56,12 @@ EOF
 # A Wine prefix and an X display of our own, and one warm Wine server for the whole run.
 # dax_stop_wine ends exactly what dax_start_wine started.
 dax_start_wine() {
-    export WINEPREFIX="$DAX_ROOT/build/${1:-wineprefix}"
+    local name=${1:-wineprefix}
+    export WINEPREFIX="$DAX_ROOT/build/$name"
     export WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml,winedbg.exe='
     export TZ=${TZ:-UTC}
-    dax_write_odbc_ini "$DAX_ROOT/build/odbc"
+    # A test database for each prefix: two runs side by side must not fill the same one.
+    dax_write_odbc_ini "$DAX_ROOT/build/odbc-$name"
     # Another run may take the same free number at the same moment: then try the next one.
     local n=90 _
     while :; do

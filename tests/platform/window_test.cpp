@@ -98,8 +98,10 @@ TEST(CWnd, CreatedWindowIsItsObjectsUntilDestroyed) {
     EXPECT_EQ(nullptr, wnd.m_hWnd);
     EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(h));
     EXPECT_FALSE(IsWindow(h));
+    // A call through a null pointer is itself undefined, so the null answer that GetSafeHwnd
+    // gives for it is checked where it is made.
     CWnd* none = nullptr;
-    EXPECT_EQ(nullptr, none->GetSafeHwnd());
+    EXPECT_EQ(nullptr, daxmfc::SafeHwnd(none));
 }
 
 TEST(CWnd, CreateFailsWhenOnCreateRefuses) {

@@ -10,7 +10,7 @@ BOOL CSpinButtonCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, 
 
 CWnd* CSpinButtonCtrl::SetBuddy(CWnd* pWndBuddy) {
     return FromHandle(reinterpret_cast<HWND>(
-        SendMessage(UDM_SETBUDDY, reinterpret_cast<WPARAM>(pWndBuddy->GetSafeHwnd()))));
+        SendMessage(UDM_SETBUDDY, reinterpret_cast<WPARAM>(daxmfc::SafeHwnd(pWndBuddy)))));
 }
 
 CWnd* CSpinButtonCtrl::GetBuddy() const {
