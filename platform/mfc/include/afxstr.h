@@ -134,9 +134,6 @@ public:
         if (newLength < 0) newLength = Traits::Length(m_s.c_str());
         m_s.resize(static_cast<size_t>(std::min(newLength, GetLength())));
     }
-    void Preallocate(int length) {
-        if (length > 0) m_s.reserve(static_cast<size_t>(length));
-    }
 
     // Concatenation
     CStringT& operator+=(const CStringT& s) {
@@ -156,7 +153,6 @@ public:
     void Append(const Ch* s, int length) {
         if (s && length > 0) m_s.append(s, static_cast<size_t>(length));
     }
-    void AppendChar(Ch ch) { m_s += ch; }
 
     friend CStringT operator+(const CStringT& a, const CStringT& b) {
         CStringT r(a);
@@ -232,10 +228,6 @@ public:
     }
     CStringT& MakeUpper() {
         Traits::Upper(m_s);
-        return *this;
-    }
-    CStringT& MakeReverse() {
-        std::reverse(m_s.begin(), m_s.end());
         return *this;
     }
     CStringT& TrimLeft() {

@@ -36,7 +36,6 @@ public:
 
     void Offset(int xOffset, int yOffset) noexcept { x += xOffset, y += yOffset; }
     void Offset(POINT point) noexcept { Offset(point.x, point.y); }
-    void SetPoint(int X, int Y) noexcept { x = X, y = Y; }
 
     bool operator==(POINT point) const noexcept { return x == point.x && y == point.y; }
     bool operator!=(POINT point) const noexcept { return !(*this == point); }
@@ -65,22 +64,15 @@ public:
     int Width() const noexcept { return right - left; }
     int Height() const noexcept { return bottom - top; }
     CSize Size() const noexcept { return {Width(), Height()}; }
-    CPoint& TopLeft() noexcept { return *reinterpret_cast<CPoint*>(&left); }
-    CPoint& BottomRight() noexcept { return *reinterpret_cast<CPoint*>(&right); }
-    const CPoint& TopLeft() const noexcept { return *reinterpret_cast<const CPoint*>(&left); }
-    const CPoint& BottomRight() const noexcept { return *reinterpret_cast<const CPoint*>(&right); }
     CPoint CenterPoint() const noexcept { return {(left + right) / 2, (top + bottom) / 2}; }
 
     operator LPRECT() noexcept { return this; }
     operator LPCRECT() const noexcept { return this; }
 
-    BOOL IsRectEmpty() const noexcept { return ::IsRectEmpty(this); }
-    BOOL IsRectNull() const noexcept { return left == 0 && top == 0 && right == 0 && bottom == 0; }
     // Left and top edges are inside, right and bottom edges outside.
     BOOL PtInRect(POINT point) const noexcept { return ::PtInRect(this, point); }
 
     void SetRect(int x1, int y1, int x2, int y2) noexcept { ::SetRect(this, x1, y1, x2, y2); }
-    void SetRectEmpty() noexcept { ::SetRectEmpty(this); }
     void CopyRect(LPCRECT lpSrcRect) noexcept { ::CopyRect(this, lpSrcRect); }
     BOOL EqualRect(LPCRECT lpRect) const noexcept { return ::EqualRect(this, lpRect); }
 
@@ -92,14 +84,11 @@ public:
     void OffsetRect(int x, int y) noexcept { ::OffsetRect(this, x, y); }
     void OffsetRect(POINT point) noexcept { OffsetRect(point.x, point.y); }
     void OffsetRect(SIZE size) noexcept { OffsetRect(size.cx, size.cy); }
-    void MoveToXY(int x, int y) noexcept { OffsetRect(x - left, y - top); }
     // Swaps edges so that left <= right and top <= bottom.
     void NormalizeRect() noexcept {
         if (left > right) std::swap(left, right);
         if (top > bottom) std::swap(top, bottom);
     }
-    BOOL IntersectRect(LPCRECT a, LPCRECT b) noexcept { return ::IntersectRect(this, a, b); }
-    BOOL UnionRect(LPCRECT a, LPCRECT b) noexcept { return ::UnionRect(this, a, b); }
 
     bool operator==(const RECT& rect) const noexcept { return ::EqualRect(this, &rect) != FALSE; }
     bool operator!=(const RECT& rect) const noexcept { return !(*this == rect); }

@@ -35,8 +35,6 @@ void CCmdUI::SetCheck(int nCheck) {
     if (IsCheckButton(item)) SendMessageW(item, BM_SETCHECK, static_cast<WPARAM>(nCheck), 0);
 }
 
-void CCmdUI::SetRadio(BOOL bOn) { SetCheck(bOn ? 1 : 0); }
-
 void CCmdUI::SetText(LPCTSTR lpszText) {
     if (m_pMenu) {
         // The item keeps its enabled and checked state; only its text changes.

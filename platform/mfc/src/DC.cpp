@@ -56,12 +56,6 @@ CPoint CDC::SetWindowOrg(int x, int y) {
 CPoint CDC::SetViewportOrg(int x, int y) {
     return Returned<CPoint>([&](POINT* old) { ::SetViewportOrgEx(m_hDC, x, y, old); });
 }
-CSize CDC::GetWindowExt() const {
-    return Returned<CSize>([&](SIZE* size) { ::GetWindowExtEx(m_hAttribDC, size); });
-}
-CSize CDC::GetViewportExt() const {
-    return Returned<CSize>([&](SIZE* size) { ::GetViewportExtEx(m_hAttribDC, size); });
-}
 CPoint CDC::GetWindowOrg() const {
     return Returned<CPoint>([&](POINT* point) { ::GetWindowOrgEx(m_hAttribDC, point); });
 }
@@ -70,10 +64,6 @@ CPoint CDC::GetViewportOrg() const {
 }
 CPoint CDC::MoveTo(int x, int y) {
     return Returned<CPoint>([&](POINT* old) { ::MoveToEx(m_hDC, x, y, old); });
-}
-CSize CDC::GetTextExtent(LPCTSTR lpszString, int nCount) const {
-    return Returned<CSize>(
-        [&](SIZE* size) { ::GetTextExtentPoint32W(m_hAttribDC, lpszString, nCount, size); });
 }
 
 // An opaque empty text fills its rectangle with the background colour, without a brush.

@@ -71,16 +71,6 @@ INT_PTR CDialog::DoModal() {
                                    reinterpret_cast<LPARAM>(this));
 }
 
-BOOL CDialog::CreateIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd, void*) {
-    if (!lpDialogTemplate || m_hWnd) return FALSE;
-    RegisterCommonControls();
-    m_pParentWnd = pParentWnd;
-    HWND hWnd =
-        CreateDialogIndirectParamW(AfxGetInstanceHandle(), lpDialogTemplate, ParentForShowing(pParentWnd),
-                                   &DialogProc, reinterpret_cast<LPARAM>(this));
-    return hWnd != nullptr && hWnd == m_hWnd;
-}
-
 BOOL CDialog::Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd) {
     m_lpszTemplateName = lpszTemplateName;
     m_lpDialogTemplate = nullptr;

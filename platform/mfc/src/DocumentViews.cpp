@@ -26,14 +26,6 @@ void CDocument::OnChangedViewList() {
     UpdateFrameCounts();
 }
 
-void CDocument::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint) {
-    POSITION pos = GetFirstViewPosition();
-    while (pos) {
-        CView* view = GetNextView(pos);
-        if (view != pSender) view->OnUpdate(pSender, lHint, pHint);
-    }
-}
-
 namespace {
 
 // The distinct frames of a document's views, in the order of the views.

@@ -35,12 +35,6 @@ BOOL CGdiObject::DeleteObject() {
     return h && !stock ? ::DeleteObject(h) : FALSE;
 }
 
-BOOL CGdiObject::CreateStockObject(int nIndex) {
-    if (!Attach(::GetStockObject(nIndex))) return FALSE;
-    m_bStock = true;
-    return TRUE;
-}
-
 CPen::CPen(int nPenStyle, int nWidth, COLORREF crColor) {
     if (!CreatePen(nPenStyle, nWidth, crColor)) AfxThrowResourceException();
 }
@@ -62,9 +56,4 @@ BOOL CFont::CreatePointFont(int nPointSize, LPCTSTR lpszFaceName, CDC* pDC) {
 
 BOOL CBitmap::CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight) {
     return pDC ? Attach(::CreateCompatibleBitmap(pDC->m_hDC, nWidth, nHeight)) : FALSE;
-}
-
-BOOL CBitmap::LoadBitmap(UINT nIDResource) {
-    LPCWSTR name = MAKEINTRESOURCEW(nIDResource);
-    return Attach(::LoadBitmapW(AfxFindResourceHandle(name, RT_BITMAP), name));
 }

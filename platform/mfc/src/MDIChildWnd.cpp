@@ -101,9 +101,6 @@ void CMDIChildWnd::MDIActivate() {
 void CMDIChildWnd::MDIMaximize() {
     ::SendMessageW(::GetParent(m_hWnd), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(m_hWnd), 0);
 }
-void CMDIChildWnd::MDIRestore() {
-    ::SendMessageW(::GetParent(m_hWnd), WM_MDIRESTORE, reinterpret_cast<WPARAM>(m_hWnd), 0);
-}
 
 void CMDIChildWnd::ActivateFrame(int nCmdShow) {
     if (nCmdShow == -1) nCmdShow = ::IsIconic(m_hWnd) ? SW_RESTORE : SW_SHOW;

@@ -55,16 +55,9 @@ void CMDIFrameWnd::MDIActivate(CWnd* pWndActivate) {
     ::SendMessageW(m_hWndMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(daxmfc::SafeHwnd(pWndActivate)),
                    0);
 }
-void CMDIFrameWnd::MDINext() { ::SendMessageW(m_hWndMDIClient, WM_MDINEXT, 0, 0); }
-void CMDIFrameWnd::MDICascade() { ::SendMessageW(m_hWndMDIClient, WM_MDICASCADE, 0, 0); }
 void CMDIFrameWnd::MDITile() { ::SendMessageW(m_hWndMDIClient, WM_MDITILE, 0, 0); }
 void CMDIFrameWnd::MDITile(int nType) {
     ::SendMessageW(m_hWndMDIClient, WM_MDITILE, static_cast<WPARAM>(nType), 0);
-}
-
-CFrameWnd* CMDIFrameWnd::GetActiveFrame() {
-    CMDIChildWnd* child = MDIGetActive();
-    return child ? static_cast<CFrameWnd*>(child) : this;
 }
 
 CDocument* CMDIFrameWnd::GetActiveDocument() {

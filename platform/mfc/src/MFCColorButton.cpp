@@ -25,8 +25,6 @@ void CMFCColorButton::EnableAutomaticButton(LPCTSTR lpszLabel, COLORREF colorAut
     m_ColorAutomatic = colorAutomatic;
 }
 
-void CMFCColorButton::SetPalette(CPalette* pPalette) { RebuildPalette(pPalette); }
-
 void CMFCColorButton::RebuildPalette(CPalette* pPal) {
     auto* source =
         pPal ? pPal : CPalette::FromHandle(static_cast<HPALETTE>(::GetStockObject(DEFAULT_PALETTE)));

@@ -44,10 +44,6 @@ int COleDateTime::SetDateTime(int nYear, int nMonth, int nDay, int nHour, int nM
     return 0;
 }
 
-BOOL COleDateTime::GetAsSystemTime(SYSTEMTIME& sysTime) const noexcept {
-    return m_status == valid && VariantTimeToSystemTime(m_dt, &sysTime);
-}
-
 bool COleDateTime::ParseDateTime(LPCTSTR lpszDate, DWORD dwFlags, LCID lcid) noexcept {
     DATE date = 0;
     if (!lpszDate || FAILED(VarDateFromStr(const_cast<OLECHAR*>(lpszDate), lcid, dwFlags, &date))) {

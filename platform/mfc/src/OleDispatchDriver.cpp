@@ -51,12 +51,6 @@ void COleDispatchDriver::AttachDispatch(LPDISPATCH lpDispatch, BOOL bAutoRelease
     m_bAutoRelease = bAutoRelease;
 }
 
-LPDISPATCH COleDispatchDriver::DetachDispatch() {
-    LPDISPATCH dispatch = m_lpDispatch;
-    m_lpDispatch = nullptr;
-    return dispatch;
-}
-
 void COleDispatchDriver::ReleaseDispatch() {
     if (m_lpDispatch && m_bAutoRelease) m_lpDispatch->Release();
     m_lpDispatch = nullptr;

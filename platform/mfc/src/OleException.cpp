@@ -23,12 +23,6 @@ BOOL COleException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHe
     return daxmfc::CopyMessage(message, lpszError, nMaxError);
 }
 
-SCODE PASCAL COleException::Process(const CException* pAnyException) {
-    if (auto* ole = dynamic_cast<const COleException*>(pAnyException)) return ole->m_sc;
-    if (dynamic_cast<const CMemoryException*>(pAnyException)) return E_OUTOFMEMORY;
-    return E_UNEXPECTED;
-}
-
 COleDispatchException::COleDispatchException(LPCTSTR lpszDescription, UINT nHelpID, WORD wCode)
     : m_wCode(wCode), m_strDescription(lpszDescription), m_dwHelpContext(nHelpID) {}
 
@@ -45,10 +39,6 @@ void AFXAPI AfxThrowOleException(SCODE sc) {
     auto* e = new COleException;
     e->m_sc = sc;
     throw e;
-}
-
-void AFXAPI AfxThrowOleDispatchException(WORD wCode, LPCTSTR lpszDescription, UINT nHelpID) {
-    throw new COleDispatchException(lpszDescription, nHelpID, wCode);
 }
 
 BOOL AFXAPI AfxOleInit() {

@@ -8,11 +8,6 @@ BOOL CSpinButtonCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, 
     return CWnd::Create(UPDOWN_CLASSW, nullptr, dwStyle, rect, pParentWnd, nID);
 }
 
-CWnd* CSpinButtonCtrl::SetBuddy(CWnd* pWndBuddy) {
-    return FromHandle(reinterpret_cast<HWND>(
-        SendMessage(UDM_SETBUDDY, reinterpret_cast<WPARAM>(daxmfc::SafeHwnd(pWndBuddy)))));
-}
-
 CWnd* CSpinButtonCtrl::GetBuddy() const {
     return FromHandle(reinterpret_cast<HWND>(SendMessage(UDM_GETBUDDY)));
 }

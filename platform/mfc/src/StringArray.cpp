@@ -22,12 +22,6 @@ INT_PTR CStringArray::Append(const CStringArray& src) {
     return first;
 }
 
-// An index past the end grows the array to it, as MFC's arrays do.
-void CStringArray::InsertAt(INT_PTR nIndex, LPCTSTR newElement, INT_PTR nCount) {
-    if (nIndex > GetSize()) SetSize(nIndex);
-    m_items.insert(m_items.begin() + nIndex, static_cast<size_t>(nCount), CString(newElement));
-}
-
 void CStringArray::RemoveAt(INT_PTR nIndex, INT_PTR nCount) {
     m_items.erase(m_items.begin() + nIndex, m_items.begin() + nIndex + nCount);
 }

@@ -101,7 +101,6 @@ public:
     // The stored schema of the object being loaded, for VERSIONABLE_SCHEMA classes; returns it
     // once, then (UINT)-1.
     UINT GetObjectSchema();
-    void SetObjectSchema(UINT nSchema) { m_nObjectSchema = nSchema; }
 
     CArchive& operator<<(BYTE by) { return Put(by); }
     CArchive& operator<<(WORD w) { return Put(w); }

@@ -28,10 +28,7 @@ public:
     virtual void Enable(BOOL bOn = TRUE);
     // 0 unchecked, 1 checked, 2 indeterminate.
     virtual void SetCheck(int nCheck = 1);
-    virtual void SetRadio(BOOL bOn = TRUE);
     virtual void SetText(LPCTSTR lpszText);
-    // The handler passes the question on to the next target of the route.
-    void ContinueRouting() { m_bContinueRouting = TRUE; }
 
     // Asks pTarget's route for the command's state. With bDisableIfNoHndler, a command that
     // has no update handler is enabled exactly when some target handles the command itself.

@@ -41,8 +41,6 @@ public:
     // disconnect still frees the handle, then throws.
     virtual void Close();
     BOOL IsOpen() const { return m_hdbc != SQL_NULL_HDBC; }
-    // The connect text that the driver completed; empty when closed.
-    const CString GetConnect() const { return m_strConnect; }
     // Both apply to the next OpenEx (login) and the next statements (query); 0 means none.
     void SetLoginTimeout(DWORD dwSeconds) { m_dwLoginTimeout = dwSeconds; }
     void SetQueryTimeout(DWORD dwSeconds) { m_dwQueryTimeout = dwSeconds; }

@@ -26,8 +26,6 @@ public:
     // Templates held by the caller, which must outlive the dialog's window.
     BOOL InitModalIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd = nullptr,
                            void* lpDialogInit = nullptr);
-    BOOL CreateIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd = nullptr,
-                        void* lpDialogInit = nullptr);
 
     // Shows the dialog and runs until EndDialog; the value given to EndDialog.
     virtual INT_PTR DoModal();

@@ -65,8 +65,6 @@ public:
     // A document with m_bAutoDelete closes when its last view leaves.
     void RemoveView(CView* pView);
     virtual void OnChangedViewList();
-    // OnUpdate of every view but pSender.
-    void UpdateAllViews(CView* pSender, LPARAM lHint = 0L, CObject* pHint = nullptr);
     // Numbers the document's frames (m_nWindow) when there are several, and renews their titles.
     virtual void UpdateFrameCounts();
     // Whether pFrame may close: when it shows the document's last view, SaveModified.

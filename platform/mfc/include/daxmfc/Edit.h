@@ -22,7 +22,4 @@ public:
         SendMessage(EM_REPLACESEL, bCanUndo, reinterpret_cast<LPARAM>(lpszNewText));
     }
     void LimitText(int nChars = 0) { SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(nChars)); }
-    BOOL SetReadOnly(BOOL bReadOnly = TRUE) {
-        return static_cast<BOOL>(SendMessage(EM_SETREADONLY, bReadOnly));
-    }
 };

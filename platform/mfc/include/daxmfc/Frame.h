@@ -65,8 +65,6 @@ public:
     // With bNotify, the views hear of it through OnActivateView.
     void SetActiveView(CView* pViewNew, BOOL bNotify = TRUE);
     virtual CDocument* GetActiveDocument();
-    // The frame whose view is active: this one, or an MDI frame's active child.
-    virtual CFrameWnd* GetActiveFrame() { return this; }
     // Shows the frame (nCmdShow -1: as it is, or restored when minimised) and brings it to the top.
     virtual void ActivateFrame(int nCmdShow = -1);
     // Picks the first pane as the active view when there is none; with bMakeVisible sends

@@ -31,8 +31,6 @@ public:
     BOOL Attach(HGDIOBJ hObject);
     HGDIOBJ Detach();
     BOOL DeleteObject();
-    // A stock object is not deleted: the object lets it go without deleting it.
-    BOOL CreateStockObject(int nIndex);
     int GetObject(int nCount, LPVOID lpObject) const { return ::GetObjectW(m_hObject, nCount, lpObject); }
     UINT GetObjectType() const { return static_cast<UINT>(::GetObjectType(m_hObject)); }
 
@@ -50,8 +48,6 @@ public:
     BOOL CreatePen(int nPenStyle, int nWidth, COLORREF crColor) {
         return Attach(::CreatePen(nPenStyle, nWidth, crColor));
     }
-    BOOL CreatePenIndirect(LPLOGPEN lpLogPen) { return Attach(::CreatePenIndirect(lpLogPen)); }
-    int GetLogPen(LOGPEN* pLogPen) const { return GetObject(sizeof(LOGPEN), pLogPen); }
 };
 
 class DAXMFC_API CBrush : public CGdiObject {
@@ -64,10 +60,6 @@ public:
     }
     operator HBRUSH() const { return static_cast<HBRUSH>(m_hObject); }
     BOOL CreateSolidBrush(COLORREF crColor) { return Attach(::CreateSolidBrush(crColor)); }
-    BOOL CreateHatchBrush(int nIndex, COLORREF crColor) {
-        return Attach(::CreateHatchBrush(nIndex, crColor));
-    }
-    int GetLogBrush(LOGBRUSH* pLogBrush) const { return GetObject(sizeof(LOGBRUSH), pLogBrush); }
 };
 
 class DAXMFC_API CFont : public CGdiObject {
@@ -80,7 +72,6 @@ public:
     BOOL CreateFontIndirect(const LOGFONT* lpLogFont) { return Attach(::CreateFontIndirectW(lpLogFont)); }
     // nPointSize in tenths of a point, for the screen (or pDC's resolution).
     BOOL CreatePointFont(int nPointSize, LPCTSTR lpszFaceName, CDC* pDC = nullptr);
-    int GetLogFont(LOGFONT* pLogFont) const { return GetObject(sizeof(LOGFONT), pLogFont); }
 };
 
 class DAXMFC_API CBitmap : public CGdiObject {
@@ -94,9 +85,6 @@ public:
         return Attach(::CreateBitmap(nWidth, nHeight, nPlanes, nBitcount, lpBits));
     }
     BOOL CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight);
-    // From the resources of the resource handle (AfxFindResourceHandle).
-    BOOL LoadBitmap(UINT nIDResource);
-    int GetBitmap(BITMAP* pBitMap) const { return GetObject(sizeof(BITMAP), pBitMap); }
 };
 
 class DAXMFC_API CRgn : public CGdiObject {
@@ -105,14 +93,4 @@ public:
     static CRgn* PASCAL FromHandle(HRGN hRgn) { return static_cast<CRgn*>(CGdiObject::FromHandle(hRgn)); }
     operator HRGN() const { return static_cast<HRGN>(m_hObject); }
     BOOL CreateRectRgn(int x1, int y1, int x2, int y2) { return Attach(::CreateRectRgn(x1, y1, x2, y2)); }
-    BOOL CreateRectRgnIndirect(LPCRECT lpRect) { return Attach(::CreateRectRgnIndirect(lpRect)); }
-    BOOL CreateEllipticRgn(int x1, int y1, int x2, int y2) {
-        return Attach(::CreateEllipticRgn(x1, y1, x2, y2));
-    }
-    int CombineRgn(const CRgn* pRgn1, const CRgn* pRgn2, int nCombineMode) {
-        return ::CombineRgn(*this, *pRgn1, pRgn2 ? static_cast<HRGN>(*pRgn2) : nullptr, nCombineMode);
-    }
-    BOOL PtInRegion(int x, int y) const { return ::PtInRegion(*this, x, y); }
-    BOOL PtInRegion(POINT point) const { return PtInRegion(point.x, point.y); }
-    int GetRgnBox(LPRECT lpRect) const { return ::GetRgnBox(*this, lpRect); }
 };

@@ -44,5 +44,4 @@ public:
     int GetImageCount() const { return ImageList_GetImageCount(m_hImageList); }
     // nStyle: ILD_NORMAL, ILD_TRANSPARENT, ...
     BOOL Draw(CDC* pDC, int nImage, POINT pt, UINT nStyle);
-    HICON ExtractIcon(int nImage) { return ImageList_ExtractIcon(nullptr, m_hImageList, nImage); }
 };

@@ -34,16 +34,7 @@ public:
     int InsertColumn(int nCol, LPCTSTR lpszColumnHeading, int nFormat = LVCFMT_LEFT, int nWidth = -1,
                      int nSubItem = -1);
     BOOL DeleteColumn(int nCol) { return static_cast<BOOL>(SendMessage(LVM_DELETECOLUMN, nCol)); }
-    BOOL GetColumn(int nCol, LVCOLUMN* pColumn) const {
-        return static_cast<BOOL>(SendMessage(LVM_GETCOLUMNW, nCol, reinterpret_cast<LPARAM>(pColumn)));
-    }
-    BOOL SetColumn(int nCol, const LVCOLUMN* pColumn) {
-        return static_cast<BOOL>(SendMessage(LVM_SETCOLUMNW, nCol, reinterpret_cast<LPARAM>(pColumn)));
-    }
     int GetColumnWidth(int nCol) const { return static_cast<int>(SendMessage(LVM_GETCOLUMNWIDTH, nCol)); }
-    BOOL SetColumnWidth(int nCol, int cx) {
-        return static_cast<BOOL>(SendMessage(LVM_SETCOLUMNWIDTH, nCol, cx));
-    }
 
     // Items. Each InsertItem returns the new index or -1.
     int GetItemCount() const { return static_cast<int>(SendMessage(LVM_GETITEMCOUNT)); }
@@ -108,7 +99,4 @@ public:
     }
     int GetTopIndex() const { return static_cast<int>(SendMessage(LVM_GETTOPINDEX)); }
     int GetCountPerPage() const { return static_cast<int>(SendMessage(LVM_GETCOUNTPERPAGE)); }
-    BOOL RedrawItems(int nFirst, int nLast) {
-        return static_cast<BOOL>(SendMessage(LVM_REDRAWITEMS, nFirst, nLast));
-    }
 };

@@ -21,14 +21,11 @@ public:
     // The active child (null when there is none); *pbMaximized tells whether it is maximised.
     CMDIChildWnd* MDIGetActive(BOOL* pbMaximized = nullptr) const;
     void MDIActivate(CWnd* pWndActivate);
-    void MDINext();
-    void MDICascade();
     void MDITile();
     void MDITile(int nType);
     // The popup of the menu bar that holds the window commands, or null.
     virtual HMENU GetWindowMenuPopup(HMENU hMenuBar);
 
-    CFrameWnd* GetActiveFrame() override;
     CDocument* GetActiveDocument() override;
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
@@ -62,7 +59,6 @@ public:
     void MDIDestroy();
     void MDIActivate();
     void MDIMaximize();
-    void MDIRestore();
 
     void ActivateFrame(int nCmdShow = -1) override;
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;

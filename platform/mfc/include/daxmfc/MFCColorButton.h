@@ -5,8 +5,7 @@
 // parent then receives BN_CLICKED; a cancelled chooser changes nothing and tells nobody.
 // The colour (COLORREF)-1 stands for "automatic": the automatic colour is shown instead.
 //
-// Ownership: a palette given to SetPalette stays the caller's and is copied; the button owns the
-// palette it builds. Use on the thread that owns the window.
+// Ownership: the button owns the palette it builds. Use on the thread that owns the window.
 #pragma once
 
 #include <vector>
@@ -23,10 +22,7 @@ public:
     COLORREF GetColor() const { return m_Color; }
     // Repaints the button when it has a window.
     void SetColor(COLORREF color);
-    COLORREF GetAutomaticColor() const { return m_ColorAutomatic; }
     void EnableAutomaticButton(LPCTSTR lpszLabel, COLORREF colorAutomatic, BOOL bEnable = TRUE);
-    // The colours offered beside the chooser's own; null for the system's standard colours.
-    void SetPalette(CPalette* pPalette);
 
 protected:
     // The swatch, framed, with a drop-down arrow at the right.

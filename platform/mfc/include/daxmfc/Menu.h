@@ -47,15 +47,9 @@ public:
     BOOL AppendMenu(UINT nFlags, UINT_PTR nIDNewItem = 0, LPCTSTR lpszNewItem = nullptr) {
         return ::AppendMenuW(m_hMenu, nFlags, nIDNewItem, lpszNewItem);
     }
-    BOOL InsertMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem = 0, LPCTSTR lpszNewItem = nullptr) {
-        return ::InsertMenuW(m_hMenu, nPosition, nFlags, nIDNewItem, lpszNewItem);
-    }
     BOOL ModifyMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem = 0, LPCTSTR lpszNewItem = nullptr) {
         return ::ModifyMenuW(m_hMenu, nPosition, nFlags, nIDNewItem, lpszNewItem);
     }
-    // Destroys a sub-menu at the position too; RemoveMenu lets it live.
-    BOOL DeleteMenu(UINT nPosition, UINT nFlags) { return ::DeleteMenu(m_hMenu, nPosition, nFlags); }
-    BOOL RemoveMenu(UINT nPosition, UINT nFlags) { return ::RemoveMenu(m_hMenu, nPosition, nFlags); }
     // The previous state, or (UINT)-1 when there is no such item.
     UINT EnableMenuItem(UINT nIDEnableItem, UINT nEnable) {
         return static_cast<UINT>(::EnableMenuItem(m_hMenu, nIDEnableItem, nEnable));

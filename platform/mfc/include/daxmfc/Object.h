@@ -52,7 +52,6 @@ public:
     virtual CRuntimeClass* GetRuntimeClass() const;
     virtual ~CObject() = default;
     virtual void Serialize(CArchive& ar);
-    virtual void AssertValid() const;
     virtual void Dump(CDumpContext& dc) const;
 
     BOOL IsKindOf(const CRuntimeClass* cls) const;

@@ -27,8 +27,6 @@ public:
     void SetStatus(DateTimeStatus status) noexcept { m_status = status; }
     // 0 when the fields name a real moment from year 100 to 9999, else 1 (and the status invalid).
     int SetDateTime(int nYear, int nMonth, int nDay, int nHour, int nMin, int nSec) noexcept;
-    // FALSE for a valid value that the system cannot split into fields.
-    BOOL GetAsSystemTime(SYSTEMTIME& sysTime) const noexcept;
 
     // dwFlags: 0, LOCALE_NOUSEROVERRIDE, VAR_TIMEVALUEONLY or VAR_DATEVALUEONLY. Returns false
     // and makes the value invalid when the text is not a date and time.

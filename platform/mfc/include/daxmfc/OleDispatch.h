@@ -42,9 +42,6 @@ class DAXMFC_API COleException : public CException {
 public:
     COleException() = default;
     BOOL GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext = nullptr) const override;
-    // The SCODE that an exception stands for: m_sc of an OLE exception, E_OUTOFMEMORY for a
-    // memory exception, E_UNEXPECTED for any other.
-    static SCODE PASCAL Process(const CException* pAnyException);
 
     SCODE m_sc = S_OK;
 };
@@ -65,8 +62,6 @@ public:
 };
 
 [[noreturn]] DAXMFC_API void AFXAPI AfxThrowOleException(SCODE sc);
-[[noreturn]] DAXMFC_API void AFXAPI AfxThrowOleDispatchException(WORD wCode, LPCTSTR lpszDescription,
-                                                                 UINT nHelpID = 0);
 
 // Initialises OLE for the calling thread (an apartment of its own). TRUE when OLE is usable on
 // the thread, also when it already was. The layer never uninitialises it.
@@ -86,8 +81,7 @@ public:
     BOOL CreateDispatch(LPCTSTR lpszProgID, COleException* pError = nullptr);
 
     void AttachDispatch(LPDISPATCH lpDispatch, BOOL bAutoRelease = TRUE);
-    LPDISPATCH DetachDispatch();  // the caller owns the reference
-    void ReleaseDispatch();       // releases when m_bAutoRelease; the pointer becomes null
+    void ReleaseDispatch();  // releases when m_bAutoRelease; the pointer becomes null
 
     // Calls member dwDispID with the arguments that pbParamInfo describes, one VTS_ byte each,
     // and stores the result (of type vtRet, converted when the server gave another) in pvRet.

@@ -17,10 +17,7 @@ public:
     // dwStyle: the UDS_ styles and the window styles; a child of pParentWnd.
     virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 
-    CWnd* SetBuddy(CWnd* pWndBuddy);
     CWnd* GetBuddy() const;
-    void SetRange(short nLower, short nUpper) { SendMessage(UDM_SETRANGE, 0, MAKELPARAM(nUpper, nLower)); }
-    void SetRange32(int nLower, int nUpper) { SendMessage(UDM_SETRANGE32, nLower, nUpper); }
     void GetRange32(int& lower, int& upper) const {
         SendMessage(UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lower), reinterpret_cast<LPARAM>(&upper));
     }
@@ -30,12 +27,4 @@ public:
     }
     // The position in the low word; the high word is non-zero when the buddy's text is not one.
     int GetPos() const { return static_cast<int>(SendMessage(UDM_GETPOS)); }
-    int SetPos32(int nPos) { return static_cast<int>(SendMessage(UDM_SETPOS32, 0, nPos)); }
-    int GetPos32(LPBOOL lpbError = nullptr) const {
-        return static_cast<int>(SendMessage(UDM_GETPOS32, 0, reinterpret_cast<LPARAM>(lpbError)));
-    }
-    int SetBase(int nBase) { return static_cast<int>(SendMessage(UDM_SETBASE, nBase)); }
-    BOOL SetAccel(int nAccel, UDACCEL* pAccel) {
-        return static_cast<BOOL>(SendMessage(UDM_SETACCEL, nAccel, reinterpret_cast<LPARAM>(pAccel)));
-    }
 };

@@ -33,7 +33,6 @@ public:
     INT_PTR Add(const CString& newElement);
     INT_PTR Append(const CStringArray& src);
     void Copy(const CStringArray& src) { m_items = src.m_items; }
-    void InsertAt(INT_PTR nIndex, LPCTSTR newElement, INT_PTR nCount = 1);
     void RemoveAt(INT_PTR nIndex, INT_PTR nCount = 1);
     void RemoveAll() { m_items.clear(); }
 

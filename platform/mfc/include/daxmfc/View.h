@@ -31,7 +31,7 @@ public:
     virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
     // Called once, after the view is in its frame and joined to its document: OnUpdate.
     virtual void OnInitialUpdate();
-    // The document changed (UpdateAllViews); the base repaints the whole view.
+    // The document changed; the base repaints the whole view.
     virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);
     // The view becomes (bActivate) or stops being its frame's active view. The base takes the
     // focus when it is activated in the active window.
@@ -71,8 +71,6 @@ public:
     // The scroll position in logical units (y negative in the y-up modes), or in pixels.
     CPoint GetScrollPosition() const;
     CPoint GetDeviceScrollPosition() const;
-    CSize GetTotalSize() const { return m_totalLog; }
-    void GetDeviceScrollSizes(int& nMapMode, SIZE& sizeTotal, SIZE& sizePage, SIZE& sizeLine) const;
     // Scrolls so that the logical point is at the top left, as far as the sizes allow.
     void ScrollToPosition(POINT pt);
 
