@@ -94,6 +94,7 @@ CRuntimeClass* PASCAL CObject::_GetBaseClass() { return nullptr; }
 CRuntimeClass* PASCAL CObject::GetThisClass() { return &CObject::classCObject; }
 CRuntimeClass* CObject::GetRuntimeClass() const { return &CObject::classCObject; }
 void CObject::Serialize(CArchive&) {}
+void CObject::AssertValid() const {}
 void CObject::Dump(CDumpContext&) const {}
 
 BOOL CObject::IsKindOf(const CRuntimeClass* cls) const { return GetRuntimeClass()->IsDerivedFrom(cls); }

@@ -52,6 +52,9 @@ public:
     virtual CRuntimeClass* GetRuntimeClass() const;
     virtual ~CObject() = default;
     virtual void Serialize(CArchive& ar);
+    // Nothing calls it; it keeps its slot so that every derived class's table of virtual
+    // operations has the layout that stored slot orders are checked against.
+    virtual void AssertValid() const;
     virtual void Dump(CDumpContext& dc) const;
 
     BOOL IsKindOf(const CRuntimeClass* cls) const;
