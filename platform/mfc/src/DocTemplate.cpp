@@ -1,5 +1,7 @@
 #include <afxwin.h>
 
+#include "ResourceString.h"
+
 IMPLEMENT_DYNAMIC(CDocTemplate, CCmdTarget)
 IMPLEMENT_DYNAMIC(CMultiDocTemplate, CDocTemplate)
 
@@ -16,10 +18,7 @@ CDocTemplate::~CDocTemplate() = default;
 
 void CDocTemplate::LoadTemplate() {
     if (!m_strDocStrings.IsEmpty() || m_nIDResource == 0) return;
-    HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCEW(m_nIDResource / 16 + 1), RT_STRING);
-    const wchar_t* text = nullptr;
-    int length = LoadStringW(module, m_nIDResource, reinterpret_cast<LPWSTR>(&text), 0);
-    if (length > 0) m_strDocStrings = CString(text, length);
+    m_strDocStrings = LoadResourceString(m_nIDResource);
 }
 
 BOOL CDocTemplate::GetDocString(CString& rString, DocStringIndex index) const {

@@ -1,6 +1,8 @@
 // Making a frame: its window from the resources of an id, and its view from the create context.
 #include <afxwin.h>
 
+#include "ResourceString.h"
+
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 
 const CRect CFrameWnd::rectDefault(CW_USEDEFAULT, CW_USEDEFAULT, 0, 0);
@@ -52,14 +54,7 @@ BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwSt
 
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
                           CCreateContext* pContext) {
-    CString texts;
-    if (HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCEW(nIDResource / 16 + 1), RT_STRING)) {
-        const wchar_t* text = nullptr;
-        int length = LoadStringW(module, nIDResource, reinterpret_cast<LPWSTR>(&text), 0);
-        if (length > 0) texts = CString(text, length);
-    }
-    int nl = texts.Find(L'\n');
-    CString title = nl < 0 ? texts : texts.Left(nl);
+    const CString title = LoadResourceTitle(nIDResource);
 
     LPCTSTR windowClass = nullptr;
     if (HasResource(nIDResource, RT_GROUP_ICON)) {

@@ -2,6 +2,7 @@
 // view and its frame's title when it is activated.
 #include <afxwin.h>
 
+#include "ResourceString.h"
 #include "WndCreateHook.h"
 
 IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
@@ -59,13 +60,7 @@ BOOL CMDIChildWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD d
 // The child keeps the main window's menu; its title comes from its document.
 BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
                              CCreateContext* pContext) {
-    CString title;
-    if (HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCEW(nIDResource / 16 + 1), RT_STRING)) {
-        const wchar_t* text = nullptr;
-        int length = LoadStringW(module, nIDResource, reinterpret_cast<LPWSTR>(&text), 0);
-        if (length > 0) title = CString(text, length);
-        if (int nl = title.Find(L'\n'); nl >= 0) title = title.Left(nl);
-    }
+    const CString title = LoadResourceTitle(nIDResource);
     // Visible only once InitialUpdateFrame has made it ready.
     return Create(nullptr, title, dwDefaultStyle & ~WS_VISIBLE, rectDefault, AsMDIFrame(pParentWnd),
                   pContext);
