@@ -4,7 +4,7 @@
 DAX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 DAX_PACKAGES=(cmake ninja-build g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wine wine64
               xvfb xauth googletest libodbc2 libsqliteodbc sqlite3 socat fonts-wine fonts-liberation
-              fonts-wqy-microhei clang-format)
+              fonts-wqy-microhei clang-format imagemagick)
 # The peers that scripts/bench.sh measures against: headers only, seen through private folders.
 DAX_BENCH_PACKAGES=(libsimpleini-dev libcereal-dev libmsgpack-cxx-dev)
 # The independent writers that scripts/make-xls-fixtures.sh makes the workbook fixtures with. The
@@ -12,6 +12,19 @@ DAX_BENCH_PACKAGES=(libsimpleini-dev libcereal-dev libmsgpack-cxx-dev)
 DAX_FIXTURE_PACKAGES=(python3-xlwt libreoffice-calc-nogui)
 # What scripts/fuzz-xls.sh takes the workbook streams out of the fixtures with, for its seeds.
 DAX_FUZZ_PACKAGES=(clang python3-olefile)
+
+# Prints the path of an ImageMagick convert on the PATH, or nothing. A command named convert may
+# be some other program, so each one is asked what it is and the first ImageMagick one is taken.
+dax_imagemagick_convert() {
+    local candidate
+    while read -r candidate; do
+        if "$candidate" -version 2>/dev/null </dev/null | grep -q "^Version: ImageMagick"; then
+            echo "$candidate"
+            return 0
+        fi
+    done < <(type -ap convert)
+    return 0
+}
 
 # Installs whatever of the given packages is missing (Debian 12).
 dax_install() {

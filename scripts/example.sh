@@ -11,7 +11,7 @@ source "$(dirname "$0")/env.sh"
 headless=0
 if [ "${1:-}" = "--headless" ] || [ -z "${DISPLAY:-}" ]; then headless=1; fi
 
-dax_install "${DAX_PACKAGES[@]}" imagemagick
+dax_install "${DAX_PACKAGES[@]}"
 # The 64-bit build: many Linux machines start no 32-bit process.
 dax_build win64
 bin="$DAX_ROOT/build/win64/bin"
