@@ -11,6 +11,9 @@ dax_build win64-checks
 
 # A prefix and serial folder of its own, so that this runs beside scripts/test.sh.
 trap dax_stop_wine EXIT
+# The database suites fail, rather than skip, without the server that this run starts.
+export DAX_PG_REQUIRED=1
+dax_start_postgres "$DAX_ROOT/build/postgres-checks"
 dax_start_wine wineprefix-checks
 dax_start_serial_peers "$WINEPREFIX" "$DAX_ROOT/build/serial-checks"
 ctest --test-dir "$DAX_ROOT/build/win64-checks" --output-on-failure -j "$(nproc)" "$@"

@@ -4,7 +4,7 @@
 DAX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 DAX_PACKAGES=(cmake ninja-build g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wine wine64
               xvfb xauth googletest libodbc2 libsqliteodbc sqlite3 socat fonts-wine fonts-liberation
-              fonts-wqy-microhei clang-format imagemagick)
+              fonts-wqy-microhei clang-format imagemagick postgresql odbc-postgresql)
 # The peers that scripts/bench.sh measures against: headers only, seen through private folders.
 DAX_BENCH_PACKAGES=(libsimpleini-dev libcereal-dev libmsgpack-cxx-dev)
 # The independent writers that scripts/make-xls-fixtures.sh makes the workbook fixtures with. The
@@ -63,7 +63,72 @@ Database=$folder/dax-test.sqlite
 Driver=SQLite3
 Database=$folder/missing/folder/none.sqlite
 EOF
+    # "DaxPostgres" only where dax_start_postgres runs a server: the suites skip it elsewhere.
+    if [ -n "${DAX_PG_PORT:-}" ]; then
+        cat >>"$folder/odbc.ini" <<EOF
+
+[DaxPostgres]
+Driver=PostgreSQL Unicode
+Servername=127.0.0.1
+Port=$DAX_PG_PORT
+Database=postgres
+CommLog=0
+EOF
+        # The driver also logs from its installed entry, before any data source is read: a copy
+        # of the installed drivers with that log off keeps the run's files out of /tmp.
+        sed 's/^CommLog *= *1/CommLog=0/' /etc/odbcinst.ini >"$folder/odbcinst.ini"
+        export ODBCSYSINI="$folder"
+    fi
     export ODBCINI="$folder/odbc.ini"
+}
+
+# A PostgreSQL server of the run's own, on loopback only, with a new cluster in FOLDER whose
+# every login checks its password. Debian's binaries by their full path: a program of the same
+# name elsewhere on the PATH is not the server. The server refuses to run as root, so then it
+# runs as a system user of its own. Exports the port and the administrator's login for the
+# suites (DAX_PG_PORT, DAX_PG_ADMIN, DAX_PG_ADMIN_PASSWORD); dax_write_odbc_ini, called after
+# this, describes it as "DaxPostgres". dax_stop_postgres ends exactly this server.
+#   dax_start_postgres FOLDER
+DAX_PG_BIN=/usr/lib/postgresql/15/bin
+dax_start_postgres() {
+    local folder=$1 as=() port _
+    DAX_PG_DATA="$folder/data"
+    if [ "$(id -u)" -eq 0 ]; then
+        id -u daxpg >/dev/null 2>&1 || useradd --system --no-create-home --shell /usr/sbin/nologin daxpg
+        as=(runuser -u daxpg --)
+    fi
+    rm -rf "$folder"
+    mkdir -p "$folder"
+    DAX_PG_ADMIN=dax
+    DAX_PG_ADMIN_PASSWORD=$(od -An -N12 -tx1 /dev/urandom | tr -d ' \n')
+    printf '%s\n' "$DAX_PG_ADMIN_PASSWORD" >"$folder/admin.pw"
+    chmod 600 "$folder/admin.pw"
+    [ ${#as[@]} -eq 0 ] || chown -R daxpg "$folder"
+    "${as[@]}" "$DAX_PG_BIN/initdb" -D "$DAX_PG_DATA" -U "$DAX_PG_ADMIN" --pwfile="$folder/admin.pw" \
+        --auth=scram-sha-256 -E UTF8 --locale=C.UTF-8 >"$folder/initdb.log" 2>&1
+    rm -f "$folder/admin.pw"
+    # A port that is free now may be taken before the server binds it: then try another.
+    for _ in $(seq 20); do
+        port=$((20000 + RANDOM % 40000))
+        (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && continue
+        if "${as[@]}" "$DAX_PG_BIN/pg_ctl" start -w -t 60 -D "$DAX_PG_DATA" -l "$folder/server.log" \
+            -o "-c listen_addresses=127.0.0.1 -c port=$port -c unix_socket_directories='$DAX_PG_DATA'" \
+            >>"$folder/pg_ctl.log" 2>&1 </dev/null; then
+            export DAX_PG_PORT=$port DAX_PG_ADMIN DAX_PG_ADMIN_PASSWORD
+            DAX_PG_AS=(${as[@]+"${as[@]}"})
+            return 0
+        fi
+    done
+    echo "the test PostgreSQL server did not start: see $folder/server.log" >&2
+    return 1
+}
+
+dax_stop_postgres() {
+    if [ -n "${DAX_PG_PORT:-}" ] && [ -f "$DAX_PG_DATA/postmaster.pid" ]; then
+        ${DAX_PG_AS[@]+"${DAX_PG_AS[@]}"} "$DAX_PG_BIN/pg_ctl" stop -w -m fast -D "$DAX_PG_DATA" \
+            >/dev/null 2>&1 || true
+    fi
+    unset DAX_PG_PORT
 }
 
 # A Wine prefix and an X display of our own, and one warm Wine server for the whole run.
@@ -141,6 +206,7 @@ dax_stop_serial_peers() {
 
 dax_stop_wine() {
     dax_stop_serial_peers
+    dax_stop_postgres
     if [ -n "${WINEPREFIX:-}" ]; then wineserver -k 2>/dev/null || true; fi
     if [ -n "${DAX_XVFB_PID:-}" ]; then { kill "$DAX_XVFB_PID" && wait "$DAX_XVFB_PID"; } 2>/dev/null || true; fi
     return 0

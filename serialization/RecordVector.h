@@ -10,9 +10,10 @@
 // in the same key mode. Reading empties the vector, then reads every stored record into one
 // default-constructed element and appends a copy of it each time: a field that a stored
 // element lacks keeps the value that the element before it gave (the default for the first).
-// When an element's record fails, the count is still completed, without reading, with copies
-// of that element as the failed read left it; the status then ends the outer reads. The
-// element type needs a default constructor and a copy constructor.
+// When an element's record fails, the vector ends with that element as the failed read left
+// it, and the status ends the outer reads: what a damaged count claims beyond it is not built,
+// so reading costs memory by the bytes read. The element type needs a default constructor and
+// a copy constructor.
 #pragma once
 
 #include "serialization/VectorProperties.h"
@@ -36,8 +37,8 @@ public:
         if (!SkipCode(*file) || !TakeCount(*file, 2, v.max_size(), count)) return;
         const bool read = GuardAllocation(*file, [&] {
             Record element;
-            for (std::int32_t i = 0; i < count; ++i) {
-                if (file->m_nStatus == SRI_OK) element.Read(keyMode, file);
+            for (std::int32_t i = 0; i < count && file->m_nStatus == SRI_OK; ++i) {
+                element.Read(keyMode, file);
                 v.push_back(element);
             }
             return true;

@@ -53,25 +53,24 @@ public:
     }
 
     // A kind outside 0 to 11 stops the read: dropping the element, or guessing its
-    // class, would change the text that is marked. Once an element's record fails, the count
-    // is completed without reading, with default elements of the last kind read.
+    // class, would change the text that is marked. An element whose record fails ends the
+    // list as that read left it: the status ends the outer reads anyway, and building what a
+    // damaged count claims beyond it would cost memory by the count, not by the bytes.
     void Read(bool keyMode, SriFile* file) override {
         std::vector<TEXT_ELEMENT*>& list = *m_pField;
         list.clear();
         std::int32_t count = 0;
         if (!SkipCode(*file) || !TakeCount(*file, kMinElementBytes, list.max_size(), count)) return;
         GuardAllocation(*file, [&] {
-            std::uint32_t kind = 0;
-            for (std::int32_t i = 0; i < count; ++i) {
-                if (file->m_nStatus == SRI_OK) {
-                    if (!TakeBytes(*file, &kind, sizeof kind)) break;
-                    if (kind >= kMakers.size()) {
-                        file->m_nStatus = SRI_BAD_KIND;
-                        break;
-                    }
+            for (std::int32_t i = 0; i < count && file->m_nStatus == SRI_OK; ++i) {
+                std::uint32_t kind = 0;
+                if (!TakeBytes(*file, &kind, sizeof kind)) break;
+                if (kind >= kMakers.size()) {
+                    file->m_nStatus = SRI_BAD_KIND;
+                    break;
                 }
                 std::unique_ptr<TEXT_ELEMENT> element(kMakers[kind]());
-                if (file->m_nStatus == SRI_OK) element->Read(keyMode, file);
+                element->Read(keyMode, file);
                 if (kind == static_cast<std::uint32_t>(TextElementKind::SerialNumber))
                     static_cast<TEXT_SN_PAR*>(element.get())->SetMtmReset();
                 list.push_back(element.get());

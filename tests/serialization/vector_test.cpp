@@ -269,9 +269,9 @@ TEST(RecordVectorRead, SegmentsKeepOnlyTheFirstFourBytesOfTheirDevicePoints) {
     EXPECT_TRUE((copy.dev4P[3] == tagPOINTF{4, 8}));
 }
 
-// A failed element still completes the count, without reading, from the element as the failed
-// read left it; then the status ends the outer record.
-TEST(RecordVectorRead, AFailedElementCompletesTheCountWithoutReading) {
+// A failed element ends the vector as the failed read left it: what the count claims beyond it
+// is not built, and the status ends the outer record.
+TEST(RecordVectorRead, AFailedElementEndsTheVector) {
     int after = 0;
     std::vector<SHAPE_MODIFY> changes;
     TestRecord record([&](SriBase& r) {
@@ -284,10 +284,9 @@ TEST(RecordVectorRead, AFailedElementCompletesTheCountWithoutReading) {
     const std::string bytes =
         "{" + kA + I32(22) + I32(4) + good + bad + good + good + "," + kB + I32(0) + I32(1) + "}";
     EXPECT_EQ(SRI_NO_SEPARATOR, Read(record, false, bytes, &position));
-    ASSERT_EQ(4u, changes.size());
+    ASSERT_EQ(2u, changes.size());
+    EXPECT_EQ(5, changes[1].cmd);
     EXPECT_EQ(4.0, changes[1].par1);
-    for (int i = 1; i < 4; ++i) EXPECT_EQ(5, changes[i].cmd) << i;
-    EXPECT_EQ(4.0, changes[3].par1);
     EXPECT_EQ(0, after);
     EXPECT_EQ(13 + static_cast<int>(good.size() + bad.size()), position);
 }

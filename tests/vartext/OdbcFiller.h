@@ -1,5 +1,6 @@
-// A connection of the test's own to the data source "DaxTest", for filling tables and counting
-// rows through plain ODBC calls, apart from the code under test.
+// A connection of the test's own to the data source "DaxTest" (or to the one that a connect text
+// names), for filling tables and counting rows through plain ODBC calls, apart from the code
+// under test.
 #pragma once
 
 #include <windows.h>
@@ -11,12 +12,11 @@
 
 class Filler {
 public:
-    Filler() {
+    explicit Filler(std::wstring connect = L"DSN=DaxTest") {
         SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &m_env);
         SQLSetEnvAttr(m_env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
         SQLAllocHandle(SQL_HANDLE_DBC, m_env, &m_dbc);
-        wchar_t connect[] = L"DSN=DaxTest";
-        SQLRETURN rc = SQLDriverConnectW(m_dbc, nullptr, reinterpret_cast<SQLWCHAR*>(connect), SQL_NTS,
+        SQLRETURN rc = SQLDriverConnectW(m_dbc, nullptr, reinterpret_cast<SQLWCHAR*>(connect.data()), SQL_NTS,
                                          nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
         m_connected = SQL_SUCCEEDED(rc);
     }
@@ -43,6 +43,22 @@ public:
             SQLGetData(stmt, 1, SQL_C_SLONG, &n, sizeof n, &indicator);
         SQLFreeHandle(SQL_HANDLE_STMT, stmt);
         return n;
+    }
+
+    // Whether the driver manager knows a data source of that name.
+    static bool DataSourceExists(const wchar_t* name) {
+        SQLHENV env = SQL_NULL_HENV;
+        SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env);
+        SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+        SQLWCHAR source[256], description[256];
+        SQLSMALLINT sourceLength = 0, descriptionLength = 0;
+        bool found = false;
+        for (SQLUSMALLINT direction = SQL_FETCH_FIRST; SQL_SUCCEEDED(SQLDataSourcesW(
+                 env, direction, source, 256, &sourceLength, description, 256, &descriptionLength));
+             direction = SQL_FETCH_NEXT)
+            found = found || std::wstring(reinterpret_cast<wchar_t*>(source)) == name;
+        SQLFreeHandle(SQL_HANDLE_ENV, env);
+        return found;
     }
 
 private:

@@ -135,7 +135,7 @@ TEST(ElementList, ASerialNumberSetsItsResetMomentsAfterReading) {
     EXPECT_EQ(0, read->m_tmReset.GetHour());
 }
 
-TEST(ElementList, AFailedRecordCompletesTheCountAndAnUnknownKindStops) {
+TEST(ElementList, AFailedRecordOrAnUnknownKindEndsTheList) {
     const bool mode = true;
     struct Case {
         const char* what;
@@ -144,11 +144,16 @@ TEST(ElementList, AFailedRecordCompletesTheCountAndAnUnknownKindStops) {
         int status;
         std::vector<const std::type_info*> made;
     } cases[] = {
-        {"a record without its brace: the rest are default dates, nothing more is read",
+        {"a record without its brace: the failed date ends the list, nothing more is read",
          3,
          I32(9) + OnlyKey(mode, "m_nElementType", 9) + I32(2) + "x" + I32(7) + "{}",
          SRI_NO_BEGIN,
-         {&typeid(TEXTTXT_PAR), &typeid(TEXT_DATE_PAR), &typeid(TEXT_DATE_PAR)}},
+         {&typeid(TEXTTXT_PAR), &typeid(TEXT_DATE_PAR)}},
+        {"a broken serial number, with bytes enough for the count after it",
+         4,
+         I32(1) + "x" + std::string(4 * 6, ' '),
+         SRI_NO_BEGIN,
+         {&typeid(TEXT_SN_PAR)}},
         {"kind 12",
          2,
          I32(0) + OnlyKey(mode, "m_nTextType", 1) + I32(12) + "{}",

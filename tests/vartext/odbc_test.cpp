@@ -1,12 +1,15 @@
 // The database transport against a real SQLite data source through the system's ODBC: rows of
 // every column type, failed connects and queries with their boxes, copies, and the quoting of
-// connect values. The data source "DaxTest" comes from the odbc.ini that the test scripts write;
-// the tables are filled here through plain ODBC calls, not through the code under test.
+// connect values, which a PostgreSQL server that checks every password takes as they were meant.
+// The data sources "DaxTest" and "DaxPostgres" come from the odbc.ini that the test scripts
+// write; the tables and logins are made here through plain ODBC calls, not through the code
+// under test.
 #include <DaxBase.h>
 
 #include <gtest/gtest.h>
 
 #include "OdbcFiller.h"
+#include "PostgresServer.h"
 #include "support/MessageBoxHook.h"
 #include "vartext/transports/OdbcConnectText.h"
 
@@ -173,18 +176,47 @@ TEST(OdbcConnectValue, QuotesOnlyWhatMustBe) {
     } cases[] = {
         {L"", L""},
         {L"DaxTest", L"DaxTest"},
-        {L"with space", L"with space"},
+        {L"with space ", L"with space "},
         {L"\u6570\u636E", L"\u6570\u636E"},
+        // A value runs to the next ";", so "=" and a brace that does not open it are plain.
+        {L"p=q", L"p=q"},
+        {L"x}", L"x}"},
+        {L"x{y}", L"x{y}"},
         {L"a;b", L"{a;b}"},
-        {L"p=q", L"{p=q}"},
         {L"{x", L"{{x}"},
-        {L"x}", L"{x}}}"},
+        {L" x", L"{ x}"},
         {L"pw;DSN=Other", L"{pw;DSN=Other}"},
-        {L"}}", L"{}}}}}"},
+        {L"{}}", L"{{}}}}}"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CString(c.quoted), OdbcConnectValue(c.value)) << CStringA(c.value).GetString();
-    EXPECT_EQ(L"DSN=src;UID={u=1};PWD={a}}b;c}", OdbcConnectText(L"src", L"u=1", L"a}b;c"));
+    EXPECT_EQ(L"DSN=src;UID=u=1;PWD={a}}b;c}", OdbcConnectText(L"src", L"u=1", L"a}b;c"));
+}
+
+TEST_F(Postgres, EachLoginConnectsAsItsOwnUser) {
+    MessageBoxHook boxes;
+    for (const Login& login : kLogins) {
+        CDBAbstract db(L"DaxPostgres", L"", login.user, login.password);
+        ASSERT_EQ(1, db.Open(true, 1, 0)) << CStringA(login.user).GetString();
+        ASSERT_EQ(1, db.ExportSQLData(L"SELECT current_user, v FROM parts ORDER BY id"));
+        const std::wstring user = login.user;
+        EXPECT_EQ((std::vector<std::wstring>{user + L"P-1", user + L"P-2"}), Texts(db.m_vRecords));
+        EXPECT_EQ(1, db.Close());
+    }
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+TEST_F(Postgres, AWrongPasswordIsRefusedAndNeverShown) {
+    for (const Login& login : kLogins) {
+        MessageBoxHook boxes;
+        const std::wstring wrong = login.password + std::wstring(L"x");
+        CDBAbstract db(L"DaxPostgres", L"", login.user, wrong.c_str());
+        EXPECT_EQ(0, db.Open(true, 1, 0)) << CStringA(login.user).GetString();
+        ASSERT_EQ(1u, boxes.Shown().size());
+        EXPECT_NE(std::wstring::npos, boxes.Shown()[0].text.find(L"password"))
+            << CStringA(boxes.Shown()[0].text.c_str());
+        EXPECT_EQ(std::wstring::npos, boxes.Shown()[0].text.find(login.password));
+    }
 }
 
 TEST_F(Odbc, StatementsAndAFailedOneThatClosesTheConnection) {

@@ -1,11 +1,13 @@
 // The database element against the SQLite data source "DaxTest": the row walk of a marking run,
 // the text without stepping, column formats and NULLs, failures with their boxes, and the
-// password, which no stored byte holds in the clear.
+// password, which no stored byte holds in the clear and which a PostgreSQL server that checks it
+// still accepts after storing.
 #include <DaxBase.h>
 
 #include <gtest/gtest.h>
 
 #include "OdbcFiller.h"
+#include "PostgresServer.h"
 #include "support/CStringPrint.h"
 #include "support/MessageBoxHook.h"
 
@@ -180,6 +182,18 @@ std::string SavedBytes(SriBase& record) {
     return out.str();
 }
 
+// Reads a stored element as its owner does, setting the working copies from the stored texts.
+// Gives the file's status.
+int ReadBack(const std::string& stored, TEXT_SQL_PAR& back) {
+    SriFile in(stored.data(), static_cast<int>(stored.size()));
+    back.Read(true, &in);
+    back.m_csDataSource = back.m_wstrDateSoure.c_str();
+    back.m_csUserID = back.m_wstrUserID.c_str();
+    back.m_csUserPwd = back.m_wstrUserPwd.c_str();
+    back.m_csSqlCmd = back.m_wstrSqlCmd.c_str();
+    return in.m_nStatus;
+}
+
 bool Holds(const std::string& bytes, const wchar_t* text) {
     const std::string wide(reinterpret_cast<const char*>(text), 2 * wcslen(text));
     return bytes.find(wide) != std::string::npos;
@@ -196,12 +210,7 @@ TEST_F(SqlElement, ThePasswordIsStoredProtectedAndOnlyOnce) {
     // The owner copies the stored form into the working copy after reading: it still connects,
     // and it is stored as it stands, not protected a second time.
     TEXT_SQL_PAR back;
-    SriFile in(first.data(), static_cast<int>(first.size()));
-    back.Read(true, &in);
-    ASSERT_EQ(SRI_OK, in.m_nStatus);
-    back.m_csDataSource = back.m_wstrDateSoure.c_str();
-    back.m_csSqlCmd = back.m_wstrSqlCmd.c_str();
-    back.m_csUserPwd = back.m_wstrUserPwd.c_str();
+    ASSERT_EQ(SRI_OK, ReadBack(first, back));
     EXPECT_EQ(e->m_wstrUserPwd, back.m_wstrUserPwd);
     back.m_nLineNo = 1;
     EXPECT_EQ(1, back.GotoNext());
@@ -215,6 +224,25 @@ TEST_F(SqlElement, ThePasswordIsStoredProtectedAndOnlyOnce) {
         SavedBytes(back);
         EXPECT_EQ(kept, back.m_wstrUserPwd);
     }
+}
+
+TEST_F(Postgres, AStoredElementLogsInWithItsUserAndPassword) {
+    MessageBoxHook boxes;
+    TEXT_SQL_PAR e;
+    e.m_nElementType = 6;
+    e.m_csDataSource = L"DaxPostgres";
+    e.m_csUserID = kLogins[0].user;
+    e.m_csUserPwd = kLogins[0].password;
+    e.m_csSqlCmd = L"SELECT current_user || v FROM parts ORDER BY id";
+    e.m_nLineNo = 2;
+    e.m_nIncrement = 1;
+    const std::string stored = SavedBytes(e);
+
+    TEXT_SQL_PAR back;
+    ASSERT_EQ(SRI_OK, ReadBack(stored, back));
+    ASSERT_EQ(1, back.GotoNext());
+    EXPECT_EQ(CString(kLogins[0].user) + L"P-2", back.m_csCurrentRec);
+    EXPECT_TRUE(boxes.Shown().empty());
 }
 
 }  // namespace
