@@ -1,5 +1,8 @@
 #include "DrawingView.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "DrawingDoc.h"
 #include "MainFrame.h"
 #include "Shapes.h"
@@ -14,11 +17,15 @@ ON_WM_LBUTTONDBLCLK()
 ON_WM_SETCURSOR()
 ON_WM_ERASEBKGND()
 ON_WM_SIZE()
+ON_WM_MOUSEWHEEL()
+ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
 namespace {
 
 CMainFrame* Frame() { return dynamic_cast<CMainFrame*>(AfxGetMainWnd()); }
+
+constexpr double kZoomStep = 1.25;
 
 }  // namespace
 
@@ -63,11 +70,91 @@ void CDrawingView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* p
 void CDrawingView::OnSize(UINT type, int cx, int cy) {
     CBaseView::OnSize(type, cx, cy);
     if (cx <= 0 || cy <= 0) return;
-    // The marking field, 120 x 90 mm around the origin, fills the window.
-    m_fViewZoom = (std::min)(cx / 120.0f, cy / 90.0f);
-    // The view's cached DC keeps the mapping it was made with, and its origin is the centre of
-    // the client area: map it again, or drawing and clicks would no longer meet.
+    // The marking field, 120 x 90 mm around the origin, fills the window at the user's zoom 1.
+    m_fitZoom = (std::min)(cx / 120.0f, cy / 90.0f);
+    m_fViewZoom = static_cast<float>(m_fitZoom * m_zoomTimes);
+    Remap();
+}
+
+// The view's cached DC keeps the mapping it was made with, and its origin is the centre of the
+// client area moved by the pan: map it again after every change, or drawing and clicks would no
+// longer meet.
+void CDrawingView::Remap() {
     if (m_pDC) SetMapMode(m_pDC);
+    Invalidate(FALSE);
+}
+
+void CDrawingView::ZoomAt(CPoint client, double factor) {
+    double zoom = m_fViewZoom * factor;
+    if (m_pFrame && m_pFrame->m_fZoomHigh > m_pFrame->m_fZoomLow)
+        zoom = std::clamp(zoom, double(m_pFrame->m_fZoomLow), double(m_pFrame->m_fZoomHigh));
+    // The model point under `client` stays there: the pan takes up where the new zoom put it.
+    tagPOINTF under{};
+    DP2LP(client, under);
+    m_fViewZoom = static_cast<float>(zoom);
+    CPoint landed;
+    LP2DP(under.x, under.y, landed);
+    m_ptPan += client - landed;
+    m_zoomTimes = zoom / m_fitZoom;
+    Remap();
+}
+
+// Showing what lies to the right moves the drawing to the left; y grows downwards on the screen.
+void CDrawingView::Pan(double right, double up) {
+    CRect rect;
+    GetClientRect(&rect);
+    m_ptPan.x -= static_cast<int>(std::lround(right * rect.Width() / 10));
+    m_ptPan.y += static_cast<int>(std::lround(up * rect.Height() / 10));
+    Remap();
+}
+
+BOOL CDrawingView::OnMouseWheel(UINT flags, short delta, CPoint screen) {
+    const double notches = double(delta) / WHEEL_DELTA;
+    if (flags & MK_CONTROL) {
+        ScreenToClient(&screen);
+        ZoomAt(screen, std::pow(kZoomStep, notches));
+    } else if (flags & MK_SHIFT) {
+        Pan(-notches, 0);
+    } else {
+        Pan(0, notches);
+    }
+    return TRUE;
+}
+
+void CDrawingView::OnKeyDown(UINT key, UINT repeat, UINT flags) {
+    CRect rect;
+    GetClientRect(&rect);
+    const CPoint centre(rect.Width() / 2, rect.Height() / 2);
+    switch (key) {
+        case VK_LEFT:
+            Pan(-1, 0);
+            break;
+        case VK_RIGHT:
+            Pan(1, 0);
+            break;
+        case VK_UP:
+            Pan(0, 1);
+            break;
+        case VK_DOWN:
+            Pan(0, -1);
+            break;
+        case VK_ADD:
+        case VK_OEM_PLUS:
+            ZoomAt(centre, kZoomStep);
+            break;
+        case VK_SUBTRACT:
+        case VK_OEM_MINUS:
+            ZoomAt(centre, 1 / kZoomStep);
+            break;
+        case VK_HOME:
+            m_ptPan = CPoint(0, 0);
+            m_zoomTimes = 1;
+            m_fViewZoom = m_fitZoom;
+            Remap();
+            break;
+        default:
+            CBaseView::OnKeyDown(key, repeat, flags);
+    }
 }
 
 void CDrawingView::OnDraw(CDC* pDC) {

@@ -53,12 +53,15 @@ class CExampleApp : public CWinApp {
 public:
     CExampleApp() : CWinApp(L"DaxBase Example") {}
     BOOL InitInstance() override;
+    int ExitInstance() override;
 
 protected:
     DECLARE_MESSAGE_MAP()
 
 private:
     void RunDemo(CMainFrame& frame, const DemoRequest& demo);
+
+    ULONG_PTR m_gdiplus = 0;  // GDI+ from the start of the program to its end
 };
 
 BEGIN_MESSAGE_MAP(CExampleApp, CWinApp)
@@ -68,6 +71,11 @@ END_MESSAGE_MAP()
 CExampleApp theApp;
 
 BOOL CExampleApp::InitInstance() {
+    // GDI+ works only between its start and its end, and anything that draws may use it: the
+    // selection tool draws its previews with it.
+    Gdiplus::GdiplusStartupInput gdiplus;
+    if (Gdiplus::GdiplusStartup(&m_gdiplus, &gdiplus, nullptr) != Gdiplus::Ok) return FALSE;
+
     // The library takes every text it shows from the current language table.
     std::wstring english = ExeFolder() + L"lang\\lang_en.ini";
     CLang::Instance()->LoadLangIni(english.data());
@@ -90,6 +98,14 @@ BOOL CExampleApp::InitInstance() {
     // Drawings open maximized: later ones follow the first.
     if (CMDIChildWnd* child = frame->MDIGetActive()) child->MDIMaximize();
     return TRUE;
+}
+
+// The windows are gone by now, and with them everything that drew with GDI+.
+int CExampleApp::ExitInstance() {
+    const int code = CWinApp::ExitInstance();
+    if (m_gdiplus) Gdiplus::GdiplusShutdown(m_gdiplus);
+    m_gdiplus = 0;
+    return code;
 }
 
 void CExampleApp::RunDemo(CMainFrame& frame, const DemoRequest& demo) {

@@ -79,6 +79,8 @@ void CMainFrame::ShowPens(CDrawingDoc* doc) {
     for (int i = 0; i < kShownPens && i < static_cast<int>(pens->size()); ++i) {
         const tagPenPar& pen = (*pens)[static_cast<std::size_t>(i)];
         m_penTable.InsertItem(i, std::to_wstring(i).c_str());
+        // A click on a header sorts the rows: each row keeps the number of its pen.
+        m_penTable.SetItemData(i, static_cast<DWORD>(i));
         m_penTable.SetItemText(i, 1, pen.csName);
         m_penTable.SetItemText(i, 2, pen.nLaserPower);
         m_penTable.SetItemText(i, 3, pen.nRunSpeed);
@@ -89,10 +91,12 @@ void CMainFrame::ShowPens(CDrawingDoc* doc) {
 void CMainFrame::OnPenTableDblClk(NMHDR*, LRESULT* result) {
     *result = 0;
     const int row = m_penTable.GetNextItem(-1, LVNI_SELECTED);
+    if (row < 0) return;
+    const std::size_t pen = m_penTable.GetItemData(row);
     CDrawingDoc* doc = ActiveDrawing();
     std::vector<tagPenPar>* pens = PensOf(doc);
-    if (row < 0 || !pens || row >= static_cast<int>(pens->size())) return;
-    CPenDialog dialog((*pens)[static_cast<std::size_t>(row)], this);
+    if (!pens || pen >= pens->size()) return;
+    CPenDialog dialog((*pens)[pen], this);
     if (dialog.DoModal() != IDOK) return;
     if (doc) doc->Changed();
     ShowPens(doc);
