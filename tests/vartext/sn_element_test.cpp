@@ -201,9 +201,12 @@ TEST_F(EndOfRange, CancelLeavesEverything) {
     EXPECT_TRUE(sn->m_vSentString.empty());
 }
 
-// Moments in local time, so the tests read as the operator sees the clock.
-CTime At(int day, int hour, int minute) { return CTime(2024, 3, day, hour, minute, 0); }
+// Moments in local time, so the tests read as the operator sees the clock. The stored last mark
+// is 32 bits wide: from 2038 on its value no longer fits a signed count, so the rules that read
+// it run in both years.
+CTime At(int day, int hour, int minute, int year = 2024) { return CTime(year, 3, day, hour, minute, 0); }
 int Secs(const CTime& t) { return static_cast<int>(t.GetTime()); }
+constexpr int kYears[] = {2024, 2039};
 
 TEST(SerialNumberReset, TimedResetFiresOnceItsMomentHasComeAndMovesToTomorrow) {
     const CString log = L"Log\\" + CTime::GetCurrentTime().Format(L"%Y%m%d") + L"\\run.log";
@@ -249,31 +252,62 @@ TEST(SerialNumberReset, MomentsPassedTogetherAllWaitForTheirNextDay) {
 
 TEST(SerialNumberReset, HourlyRuleComparesHoursOfDay) {
     struct Case {
-        CTime last, now;
+        int lastDay, lastHour, lastMinute, day, hour, minute;
         int result;
-    } cases[] = {{At(11, 23, 59), At(12, 0, 1), 2},
-                 {At(11, 10, 15), At(12, 9, 30), 1},
-                 {At(12, 10, 15), At(12, 10, 59), 1},
-                 {At(12, 10, 59), At(12, 11, 0), 2},
-                 {At(12, 11, 0), At(12, 10, 0), 1}};
-    for (const Case& c : cases) {
+    } cases[] = {{11, 23, 59, 12, 0, 1, 2},
+                 {11, 10, 15, 12, 9, 30, 1},
+                 {12, 10, 15, 12, 10, 59, 1},
+                 {12, 10, 59, 12, 11, 0, 2},
+                 {12, 11, 0, 12, 10, 0, 1}};
+    for (int year : kYears) {
+        for (const Case& c : cases) {
+            const CTime last = At(c.lastDay, c.lastHour, c.lastMinute, year);
+            auto sn = Counter(4, L"0500");
+            sn->m_bHourlyReset = 1;
+            sn->m_nLastMarkSecs = Secs(last);
+            EXPECT_EQ(c.result, sn->SnResetJudge(At(c.day, c.hour, c.minute, year)))
+                << last.Format(L"%Y-%m-%d %H:%M").Std();
+        }
+    }
+}
+
+// The last mark as a reset stores it and as a record carries it: within the hour nothing resets
+// again, at the next hour it does.
+TEST(SerialNumberReset, HourlyResetHoldsWithinTheHourAfterSavingAndReading) {
+    for (int year : kYears) {
+        SCOPED_TRACE(year);
         auto sn = Counter(4, L"0500");
         sn->m_bHourlyReset = 1;
-        sn->m_nLastMarkSecs = Secs(c.last);
-        EXPECT_EQ(c.result, sn->SnResetJudge(c.now)) << c.last.Format(L"%d %H:%M").Std();
+        sn->m_nLastMarkSecs = Secs(At(12, 9, 50, year));
+        ASSERT_EQ(2, sn->SnResetJudge(At(12, 10, 15, year)));
+        EXPECT_EQ(Secs(At(12, 10, 15, year)), sn->m_nLastMarkSecs);
+        sn->m_csCurSn = L"0007";
+        EXPECT_EQ(1, sn->SnResetJudge(At(12, 10, 40, year)));
+
+        TEXT_SN_PAR back;
+        ASSERT_EQ(SRI_OK, Read(back, true, Save(*sn, true)));
+        back.m_csCurSn = back.m_strCurSn.c_str();
+        EXPECT_EQ(sn->m_nLastMarkSecs, back.m_nLastMarkSecs);
+        EXPECT_EQ(1, back.SnResetJudge(At(12, 10, 59, year)));
+        EXPECT_EQ(L"0007", back.m_csCurSn.Std());
+        EXPECT_EQ(2, back.SnResetJudge(At(12, 11, 0, year)));
+        EXPECT_EQ(L"0", back.m_csCurSn.Std());
     }
 }
 
 TEST(SerialNumberReset, AfterLoadingOnlyMomentsNotYetPassedSinceTheLastMarkStay) {
-    TEXT_SN_PAR sn;
-    sn.m_nLastMarkSecs = Secs(At(12, 8, 30));
-    sn.m_tmReset = At(12, 8, 0);
-    sn.m_tmReset2 = At(12, 10, 0);
-    sn.m_tmReset3 = At(12, 8, 30);
-    sn.SetMtmReset(At(12, 9, 0));
-    EXPECT_EQ(At(13, 8, 0), sn.m_tmReset);
-    EXPECT_EQ(At(12, 10, 0), sn.m_tmReset2);
-    EXPECT_EQ(At(13, 8, 30), sn.m_tmReset3);
+    for (int year : kYears) {
+        SCOPED_TRACE(year);
+        TEXT_SN_PAR sn;
+        sn.m_nLastMarkSecs = Secs(At(12, 8, 30, year));
+        sn.m_tmReset = At(12, 8, 0, year);
+        sn.m_tmReset2 = At(12, 10, 0, year);
+        sn.m_tmReset3 = At(12, 8, 30, year);
+        sn.SetMtmReset(At(12, 9, 0, year));
+        EXPECT_EQ(At(13, 8, 0, year), sn.m_tmReset);
+        EXPECT_EQ(At(12, 10, 0, year), sn.m_tmReset2);
+        EXPECT_EQ(At(13, 8, 30, year), sn.m_tmReset3);
+    }
 }
 
 TEST(SerialNumberRecord, StoresItsKeysAndNothingElse) {
