@@ -93,15 +93,47 @@ TEST(SerialNumber, HoldingAtTheEndRaisesTheFlagWhetherItReachesOrWouldPassIt) {
     }
 }
 
-TEST(SerialNumber, StoppingWithoutHoldStaysPastTheEnd) {
-    auto sn = Counter(4, L"1999");
-    sn->m_bStopAtEnd = 1;
-    sn->m_bHoldAtEnd = 0;
-    sn->GotoNext();
-    EXPECT_EQ(L"2000", sn->m_csCurSn.Std());
-    sn->GotoNext();
-    EXPECT_EQ(L"2000", sn->m_csCurSn.Std());
-    EXPECT_EQ(0, sn->m_bEndReset);
+// Stopping at the end, a step that would pass it (beyond the end value, or carrying or borrowing
+// out of the leftmost digit) leaves the value where it is: nothing already marked comes again,
+// and no value beyond the end is marked. Holding also raises the flag for the operator. The
+// vehicle counter behaves the same.
+TEST(SerialNumber, StoppingNeverWrapsNorPassesTheEnd) {
+    struct Case {
+        int digitBase;
+        unsigned width;
+        const wchar_t *current, *end;
+        int increment;
+    } cases[] = {{0, 4, L"9998", L"9999", 3},
+                 {1, 2, L"FE", L"FF", 3},
+                 {0, 4, L"0001", L"9999", -2},
+                 {0, 4, L"1998", L"1999", 3},
+                 {0, 4, L"1999", L"1999", 1}};
+    for (const Case& c : cases) {
+        for (int hold : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << c.current << " + " << c.increment << ", hold " << hold);
+            auto sn = Counter(c.width, c.current, c.end);
+            sn->m_nDigitBase = c.digitBase;
+            sn->m_nIncrement = c.increment;
+            sn->m_bStopAtEnd = 1;
+            sn->m_bHoldAtEnd = hold;
+            TEXT_CARVIN_PAR vin;
+            vin.m_nCarSnDigitBase = c.digitBase;
+            vin.m_nTextCarSnWidth = c.width;
+            vin.m_csCurCarSn = c.current;
+            vin.m_csEndCarSn = c.end;
+            vin.m_nCarSnIncrement = c.increment;
+            vin.m_bCarSnStopAtEnd = 1;
+            vin.m_bCarHoldAtEnd = hold;
+            for (int mark = 0; mark < 3; ++mark) {
+                EXPECT_EQ(1, sn->GotoNext());
+                EXPECT_EQ(1, vin.GotoNext());
+                EXPECT_EQ(c.current, sn->m_csCurSn.Std());
+                EXPECT_EQ(c.current, vin.m_csCurCarSn.Std());
+            }
+            EXPECT_EQ(hold, sn->m_bEndReset);
+            EXPECT_EQ(hold, vin.m_bCarSnEndReset);
+        }
+    }
 }
 
 TEST(SerialNumber, AFilterThatLetsNothingPassStopsTheMarkAndChangesNothing) {
