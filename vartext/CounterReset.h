@@ -7,6 +7,13 @@
 
 namespace counter {
 
+// The last mark is stored in 32 bits, as records have always held it. Read as unsigned seconds
+// it lasts until 2106; read as signed, every moment from 2038-01-19 on would lie before 1970.
+inline std::int64_t StoredSeconds(int stored) { return static_cast<std::uint32_t>(stored); }
+inline int ToStoredSeconds(std::int64_t moment) {
+    return static_cast<int>(static_cast<std::uint32_t>(moment));
+}
+
 // A timed reset is due when its moment came after the last mark and is not after now.
 bool TimedResetDue(std::int64_t lastMark, std::int64_t moment, std::int64_t now);
 

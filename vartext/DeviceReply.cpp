@@ -22,8 +22,11 @@ CString DeviceText(std::string_view bytes) {
 }
 
 std::optional<CString> PartFromEnd(const CString& reply, int nearer, int farther) {
+    // A start of 0, as a new element has, means the last character: any lower start would
+    // reach past the end of the reply.
+    nearer = (std::max)(nearer, 1);
     const int length = reply.GetLength();
-    if (nearer < 1 || length < nearer || farther < nearer) return std::nullopt;
+    if (length < nearer || farther < nearer) return std::nullopt;
     const int cut = (std::min)(farther, length);
     return reply.Mid(length - cut, cut - nearer + 1);
 }

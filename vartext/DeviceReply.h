@@ -20,6 +20,6 @@ std::string_view TrimSerialReply(std::string_view reply);
 CString DeviceText(std::string_view bytes);
 
 // The characters from position `farther` down to `nearer` counted from the end of the reply
-// (1 is the last character); `farther` past the start is cut to the whole reply. Nothing when
-// nearer is below 1 or past the reply's length, or farther is below nearer.
+// (1 is the last character; a nearer end below 1 counts as 1); `farther` past the start is cut
+// to the whole reply. Nothing when nearer is past the reply's length, or farther is below it.
 std::optional<CString> PartFromEnd(const CString& reply, int nearer, int farther);

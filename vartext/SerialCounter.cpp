@@ -121,14 +121,16 @@ Step StepFrom(const Settings& settings, const std::wstring& current, long long a
         return add ? Compare(alphabet, value, settings.end) > 0 : IsZero(value);
     };
 
+    // Stopping at the end, a step that would pass a limit, whether by comparison or by carrying
+    // out of the leftmost digit, leaves the value where it was: the low digits of a carry would
+    // mark numbers marked already, and a value past the end is outside the range.
+    const Step stay{current, Outcome::PastEnd};
     std::wstring value = Fit(current, settings.width);
     int wraps = 0;
     for (long skips = 0;; ++skips) {
-        if (beyondLimit(value))
-            return settings.stopAtEnd ? Step{value, Outcome::PastEnd}
-                                      : Step{settings.start, Outcome::Wrapped};
+        if (beyondLimit(value)) return settings.stopAtEnd ? stay : Step{settings.start, Outcome::Wrapped};
         if (Arithmetic(alphabet, value, step, add)) {
-            if (settings.stopAtEnd) return {value, Outcome::PastEnd};
+            if (settings.stopAtEnd) return stay;
             return {add ? settings.start : settings.end, Outcome::Wrapped};
         }
         Outcome outcome = Outcome::Moved;
@@ -138,8 +140,8 @@ Step StepFrom(const Settings& settings, const std::wstring& current, long long a
                 outcome = Outcome::Wrapped;
                 ++wraps;
             } else if (add) {
-                outcome = Outcome::PastEnd;
-            }
+                return stay;
+            }  // counting down with stop set, zero itself is a value
         }
         const Wildcard* hit = FirstMatch(patterns, Tested(value, settings.leadZero));
         if (hit == nullptr) return {value, outcome};

@@ -69,7 +69,7 @@ bool IsZero(const std::wstring& value);
 enum class Outcome {
     Moved,    // a value inside the range
     Wrapped,  // the range ended and the value is the start (or the end, counting down)
-    PastEnd,  // stopping at the end: the value stayed at, or went beyond, a limit of the range
+    PastEnd,  // stopping at the end: the step would pass a limit, so the value is the one given
     NoValue,  // the filter let no value pass; the value is the one the step began from
 };
 

@@ -26,11 +26,13 @@ void TEXT_SN_PAR::ResetToStart(const CTime& now) {
     m_nHostData3 = 0;
     CounterFields fields = Fields();
     counter::SetCurrent(fields, m_csStartSn);
-    m_nLastMarkSecs = static_cast<int>(now.GetTime());
+    m_nLastMarkSecs = counter::ToStoredSeconds(now.GetTime());
     AddSentStringToVec(m_csCurSn);
     m_nMarkCountCurrent = 0;
     m_nResetState = 2;
 }
+
+std::int64_t TEXT_SN_PAR::LastMarkSecs() const { return counter::StoredSeconds(m_nLastMarkSecs); }
 
 int TEXT_SN_PAR::SnResetJudge() { return SnResetJudge(CTime::GetCurrentTime()); }
 
@@ -41,7 +43,7 @@ int TEXT_SN_PAR::SnResetJudge(const CTime& now) {
         {&m_bTimingReset, &m_tmReset}, {&m_bTimingReset2, &m_tmReset2}, {&m_bTimingReset3, &m_tmReset3}};
     for (const auto& [on, moment] : timed) {
         if (*on == 0 || moment->GetTime() > present) continue;
-        if (counter::TimedResetDue(m_nLastMarkSecs, moment->GetTime(), present)) {
+        if (counter::TimedResetDue(LastMarkSecs(), moment->GetTime(), present)) {
             CRunLog::GetInstance()->WriteLog(L"reset sn");
             ResetToStart(now);
             result = 2;
@@ -50,7 +52,7 @@ int TEXT_SN_PAR::SnResetJudge(const CTime& now) {
         // call already started the range again: left behind, it would never come due.
         *moment = CTime(counter::NextOccurrence(moment->GetTime(), present));
     }
-    if (m_bHourlyReset != 0 && counter::HourlyResetDue(m_nLastMarkSecs, present)) {
+    if (m_bHourlyReset != 0 && counter::HourlyResetDue(LastMarkSecs(), present)) {
         ResetToStart(now);
         result = 2;
     }
@@ -71,5 +73,5 @@ void TEXT_SN_PAR::SetMtmReset() { SetMtmReset(CTime::GetCurrentTime()); }
 
 void TEXT_SN_PAR::SetMtmReset(const CTime& now) {
     for (CTime* moment : {&m_tmReset, &m_tmReset2, &m_tmReset3})
-        *moment = CTime(counter::MomentAfterLoad(moment->GetTime(), m_nLastMarkSecs, now.GetTime()));
+        *moment = CTime(counter::MomentAfterLoad(moment->GetTime(), LastMarkSecs(), now.GetTime()));
 }

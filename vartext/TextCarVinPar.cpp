@@ -6,12 +6,13 @@
 
 #include "common/Lang.h"
 #include "vartext/CounterElement.h"
+#include "vartext/CounterReset.h"
 
 int TEXT_CARVIN_PAR::n_ObjCount = 0;
 int TEXT_CARVIN_PAR::m_iArrayMaxCarSn = 0;
 
 TEXT_CARVIN_PAR::TEXT_CARVIN_PAR()
-    : m_nLastCarVinMarkSecs(static_cast<int>(CTime::GetCurrentTime().GetTime())) {
+    : m_nLastCarVinMarkSecs(counter::ToStoredSeconds(CTime::GetCurrentTime().GetTime())) {
     ++n_ObjCount;
 }
 

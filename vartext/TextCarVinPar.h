@@ -54,7 +54,7 @@ public:
     static int n_ObjCount;        // live vehicle-number elements
     static int m_iArrayMaxCarSn;  // stored by every element: reading one sets it
 
-    int m_nLastCarVinMarkSecs = 0;  // construction time; kept for the host
+    int m_nLastCarVinMarkSecs = 0;  // construction time in unsigned seconds since 1970 UTC; kept for the host
     int m_bCarSnEndReset = 0;       // set when the counter is held at its end
     int m_nCarResetState = 0;
     unsigned int m_nStartCarSn = 0;

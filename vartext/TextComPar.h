@@ -68,7 +68,7 @@ public:
     CString m_csCurrentRec;
     std::wstring m_wstrCurrentRec_TXTCOM;
     int m_check_part_show = 0;
-    int m_part_show_start = 0;  // nearer end of the part, counted from the reply's end: 1 = last
+    int m_part_show_start = 0;  // nearer end of the part, counted from the reply's end: 1 (or less) = last
     int m_part_show_end = 0;    // farther end of the part, counted the same way
     int m_check_com_sync = 0;
     int m_bCheckAddLineFeed = 0;

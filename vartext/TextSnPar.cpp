@@ -4,11 +4,12 @@
 
 #include "common/Lang.h"
 #include "vartext/CounterElement.h"
+#include "vartext/CounterReset.h"
 
 int TEXT_SN_PAR::n_ObjCount = 0;
 int TEXT_SN_PAR::m_iArrayMaxSn = 0;
 
-TEXT_SN_PAR::TEXT_SN_PAR() : m_nLastMarkSecs(static_cast<int>(CTime::GetCurrentTime().GetTime())) {
+TEXT_SN_PAR::TEXT_SN_PAR() : m_nLastMarkSecs(counter::ToStoredSeconds(CTime::GetCurrentTime().GetTime())) {
     ++n_ObjCount;
     m_iArrayMaxSn = 1999;
 }

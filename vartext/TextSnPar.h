@@ -22,6 +22,7 @@
 
 #include <atltime.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -70,7 +71,7 @@ public:
     static int n_ObjCount;     // live serial-number elements
     static int m_iArrayMaxSn;  // stored by every element: reading one sets it
 
-    int m_nLastMarkSecs = 0;                  // seconds since 1970 UTC; construction and resets set it to now
+    int m_nLastMarkSecs = 0;  // unsigned seconds since 1970 UTC; construction and resets set it to now
     CTime m_tmReset, m_tmReset2, m_tmReset3;  // next moments of the timed resets
     int m_bTimingReset = 0, m_bTimingReset2 = 0, m_bTimingReset3 = 0;
     int m_bHourlyReset = 0;
@@ -105,4 +106,6 @@ public:
 private:
     CounterFields Fields();
     void ResetToStart(const CTime& now);
+    // m_nLastMarkSecs as a moment: its 32 bits are unsigned seconds, good until 2106.
+    std::int64_t LastMarkSecs() const;
 };

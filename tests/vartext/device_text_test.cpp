@@ -49,10 +49,20 @@ TEST(PartDisplay, CountsPositionsFromTheEnd) {
         int nearer, farther;
         const wchar_t* part;  // null: out of range
     } cases[] = {
-        {L"ABCDEFGH", 2, 5, L"DEFG"}, {L"ABCDEFGH", 1, 3, L"FGH"},  {L"ABCDEFGH", 1, 20, L"ABCDEFGH"},
-        {L"12345678", 1, 4, L"5678"}, {L"12345678", 8, 8, L"1"},    {L"12345678", 3, 2, nullptr},
-        {L"12345678", 9, 9, nullptr}, {L"12345678", 0, 4, nullptr}, {L"12345678", -2, 4, nullptr},
+        {L"ABCDEFGH", 2, 5, L"DEFG"},
+        {L"ABCDEFGH", 1, 3, L"FGH"},
+        {L"ABCDEFGH", 1, 20, L"ABCDEFGH"},
+        {L"12345678", 1, 4, L"5678"},
+        {L"12345678", 8, 8, L"1"},
+        {L"12345678", 3, 2, nullptr},
+        {L"12345678", 9, 9, nullptr},
         {L"", 1, 1, nullptr},
+        // A start below 1 counts as 1, the last character: nothing past the reply is read.
+        {L"12345678", 0, 4, L"5678"},
+        {L"12345678", -2, 4, L"5678"},
+        {L"123\t", 0, 3, L"23\t"},
+        {L"12345678", 0, 0, nullptr},
+        {L"", 0, 3, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.nearer << ".." << c.farther);

@@ -225,15 +225,21 @@ TEST(SerialElement, SilentLineIsEndedByTheStopFlag) {
 
 // The part display keeps characters counted from the end of the reply, enters what it kept in
 // the history (one string a mark, as SyncAfterMark expects), and never makes a value of a failed
-// read or of a start below 1.
+// read. A start below 1, as a new element has, counts as the last character.
 TEST(SerialElement, PartDisplay) {
     const struct {
         int port, nearer, farther;
+        std::string reply;
         int result;
         const wchar_t* text;
     } cases[] = {
-        {3, 1, 4, 1, L"5678"}, {3, 2, 5, 1, L"4567"}, {3, 3, 2, 0, L""},
-        {3, 0, 4, 0, L""},     {7, 0, 0, 0, L""},     {7, 1, 1, 0, L""},
+        {3, 1, 4, "12345678\r\n", 1, L"5678"},
+        {3, 2, 5, "12345678\r\n", 1, L"4567"},
+        {3, 3, 2, "12345678\r\n", 0, L""},
+        {3, 0, 4, "12345678\r\n", 1, L"5678"},
+        {3, 0, 3, "\t 123\t\r\n", 1, L"23\t"},
+        {7, 0, 0, "", 0, L""},
+        {7, 1, 1, "", 0, L""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "COM" << c.port << " " << c.nearer << ".." << c.farther);
@@ -242,7 +248,7 @@ TEST(SerialElement, PartDisplay) {
         e.m_part_show_start = c.nearer;
         e.m_part_show_end = c.farther;
         std::unique_ptr<Device> device;
-        if (c.port == 3) device = std::make_unique<Device>(3, 1, "12345678\r\n");
+        if (c.port == 3) device = std::make_unique<Device>(3, 1, c.reply);
         EXPECT_EQ(c.result, e.GotoNext());
         EXPECT_EQ(c.text, e.m_csCurrentRec);
         EXPECT_EQ(c.result ? 1u : 0u, e.m_vSentString.size());

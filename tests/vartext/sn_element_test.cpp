@@ -93,15 +93,47 @@ TEST(SerialNumber, HoldingAtTheEndRaisesTheFlagWhetherItReachesOrWouldPassIt) {
     }
 }
 
-TEST(SerialNumber, StoppingWithoutHoldStaysPastTheEnd) {
-    auto sn = Counter(4, L"1999");
-    sn->m_bStopAtEnd = 1;
-    sn->m_bHoldAtEnd = 0;
-    sn->GotoNext();
-    EXPECT_EQ(L"2000", sn->m_csCurSn.Std());
-    sn->GotoNext();
-    EXPECT_EQ(L"2000", sn->m_csCurSn.Std());
-    EXPECT_EQ(0, sn->m_bEndReset);
+// Stopping at the end, a step that would pass it (beyond the end value, or carrying or borrowing
+// out of the leftmost digit) leaves the value where it is: nothing already marked comes again,
+// and no value beyond the end is marked. Holding also raises the flag for the operator. The
+// vehicle counter behaves the same.
+TEST(SerialNumber, StoppingNeverWrapsNorPassesTheEnd) {
+    struct Case {
+        int digitBase;
+        unsigned width;
+        const wchar_t *current, *end;
+        int increment;
+    } cases[] = {{0, 4, L"9998", L"9999", 3},
+                 {1, 2, L"FE", L"FF", 3},
+                 {0, 4, L"0001", L"9999", -2},
+                 {0, 4, L"1998", L"1999", 3},
+                 {0, 4, L"1999", L"1999", 1}};
+    for (const Case& c : cases) {
+        for (int hold : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << c.current << " + " << c.increment << ", hold " << hold);
+            auto sn = Counter(c.width, c.current, c.end);
+            sn->m_nDigitBase = c.digitBase;
+            sn->m_nIncrement = c.increment;
+            sn->m_bStopAtEnd = 1;
+            sn->m_bHoldAtEnd = hold;
+            TEXT_CARVIN_PAR vin;
+            vin.m_nCarSnDigitBase = c.digitBase;
+            vin.m_nTextCarSnWidth = c.width;
+            vin.m_csCurCarSn = c.current;
+            vin.m_csEndCarSn = c.end;
+            vin.m_nCarSnIncrement = c.increment;
+            vin.m_bCarSnStopAtEnd = 1;
+            vin.m_bCarHoldAtEnd = hold;
+            for (int mark = 0; mark < 3; ++mark) {
+                EXPECT_EQ(1, sn->GotoNext());
+                EXPECT_EQ(1, vin.GotoNext());
+                EXPECT_EQ(c.current, sn->m_csCurSn.Std());
+                EXPECT_EQ(c.current, vin.m_csCurCarSn.Std());
+            }
+            EXPECT_EQ(hold, sn->m_bEndReset);
+            EXPECT_EQ(hold, vin.m_bCarSnEndReset);
+        }
+    }
 }
 
 TEST(SerialNumber, AFilterThatLetsNothingPassStopsTheMarkAndChangesNothing) {
@@ -201,9 +233,12 @@ TEST_F(EndOfRange, CancelLeavesEverything) {
     EXPECT_TRUE(sn->m_vSentString.empty());
 }
 
-// Moments in local time, so the tests read as the operator sees the clock.
-CTime At(int day, int hour, int minute) { return CTime(2024, 3, day, hour, minute, 0); }
+// Moments in local time, so the tests read as the operator sees the clock. The stored last mark
+// is 32 bits wide: from 2038 on its value no longer fits a signed count, so the rules that read
+// it run in both years.
+CTime At(int day, int hour, int minute, int year = 2024) { return CTime(year, 3, day, hour, minute, 0); }
 int Secs(const CTime& t) { return static_cast<int>(t.GetTime()); }
+constexpr int kYears[] = {2024, 2039};
 
 TEST(SerialNumberReset, TimedResetFiresOnceItsMomentHasComeAndMovesToTomorrow) {
     const CString log = L"Log\\" + CTime::GetCurrentTime().Format(L"%Y%m%d") + L"\\run.log";
@@ -249,31 +284,62 @@ TEST(SerialNumberReset, MomentsPassedTogetherAllWaitForTheirNextDay) {
 
 TEST(SerialNumberReset, HourlyRuleComparesHoursOfDay) {
     struct Case {
-        CTime last, now;
+        int lastDay, lastHour, lastMinute, day, hour, minute;
         int result;
-    } cases[] = {{At(11, 23, 59), At(12, 0, 1), 2},
-                 {At(11, 10, 15), At(12, 9, 30), 1},
-                 {At(12, 10, 15), At(12, 10, 59), 1},
-                 {At(12, 10, 59), At(12, 11, 0), 2},
-                 {At(12, 11, 0), At(12, 10, 0), 1}};
-    for (const Case& c : cases) {
+    } cases[] = {{11, 23, 59, 12, 0, 1, 2},
+                 {11, 10, 15, 12, 9, 30, 1},
+                 {12, 10, 15, 12, 10, 59, 1},
+                 {12, 10, 59, 12, 11, 0, 2},
+                 {12, 11, 0, 12, 10, 0, 1}};
+    for (int year : kYears) {
+        for (const Case& c : cases) {
+            const CTime last = At(c.lastDay, c.lastHour, c.lastMinute, year);
+            auto sn = Counter(4, L"0500");
+            sn->m_bHourlyReset = 1;
+            sn->m_nLastMarkSecs = Secs(last);
+            EXPECT_EQ(c.result, sn->SnResetJudge(At(c.day, c.hour, c.minute, year)))
+                << last.Format(L"%Y-%m-%d %H:%M").Std();
+        }
+    }
+}
+
+// The last mark as a reset stores it and as a record carries it: within the hour nothing resets
+// again, at the next hour it does.
+TEST(SerialNumberReset, HourlyResetHoldsWithinTheHourAfterSavingAndReading) {
+    for (int year : kYears) {
+        SCOPED_TRACE(year);
         auto sn = Counter(4, L"0500");
         sn->m_bHourlyReset = 1;
-        sn->m_nLastMarkSecs = Secs(c.last);
-        EXPECT_EQ(c.result, sn->SnResetJudge(c.now)) << c.last.Format(L"%d %H:%M").Std();
+        sn->m_nLastMarkSecs = Secs(At(12, 9, 50, year));
+        ASSERT_EQ(2, sn->SnResetJudge(At(12, 10, 15, year)));
+        EXPECT_EQ(Secs(At(12, 10, 15, year)), sn->m_nLastMarkSecs);
+        sn->m_csCurSn = L"0007";
+        EXPECT_EQ(1, sn->SnResetJudge(At(12, 10, 40, year)));
+
+        TEXT_SN_PAR back;
+        ASSERT_EQ(SRI_OK, Read(back, true, Save(*sn, true)));
+        back.m_csCurSn = back.m_strCurSn.c_str();
+        EXPECT_EQ(sn->m_nLastMarkSecs, back.m_nLastMarkSecs);
+        EXPECT_EQ(1, back.SnResetJudge(At(12, 10, 59, year)));
+        EXPECT_EQ(L"0007", back.m_csCurSn.Std());
+        EXPECT_EQ(2, back.SnResetJudge(At(12, 11, 0, year)));
+        EXPECT_EQ(L"0", back.m_csCurSn.Std());
     }
 }
 
 TEST(SerialNumberReset, AfterLoadingOnlyMomentsNotYetPassedSinceTheLastMarkStay) {
-    TEXT_SN_PAR sn;
-    sn.m_nLastMarkSecs = Secs(At(12, 8, 30));
-    sn.m_tmReset = At(12, 8, 0);
-    sn.m_tmReset2 = At(12, 10, 0);
-    sn.m_tmReset3 = At(12, 8, 30);
-    sn.SetMtmReset(At(12, 9, 0));
-    EXPECT_EQ(At(13, 8, 0), sn.m_tmReset);
-    EXPECT_EQ(At(12, 10, 0), sn.m_tmReset2);
-    EXPECT_EQ(At(13, 8, 30), sn.m_tmReset3);
+    for (int year : kYears) {
+        SCOPED_TRACE(year);
+        TEXT_SN_PAR sn;
+        sn.m_nLastMarkSecs = Secs(At(12, 8, 30, year));
+        sn.m_tmReset = At(12, 8, 0, year);
+        sn.m_tmReset2 = At(12, 10, 0, year);
+        sn.m_tmReset3 = At(12, 8, 30, year);
+        sn.SetMtmReset(At(12, 9, 0, year));
+        EXPECT_EQ(At(13, 8, 0, year), sn.m_tmReset);
+        EXPECT_EQ(At(12, 10, 0, year), sn.m_tmReset2);
+        EXPECT_EQ(At(13, 8, 30, year), sn.m_tmReset3);
+    }
 }
 
 TEST(SerialNumberRecord, StoresItsKeysAndNothingElse) {
