@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cwchar>
 #include <iterator>
+#include <vector>
 
 #include "platform/win/UniqueHandle.h"
 
 namespace {
 
-constexpr unsigned kEdidMax = 256;
+constexpr unsigned kEdidMax = 256;  // what the caller keeps of a block
+// Monitors with extension blocks keep several 128-byte blocks in one value. Anything larger than
+// this is no EDID, and is not read at whatever size the registry claims for it.
+constexpr DWORD kEdidValueMax = 32 * 1024;
 constexpr BYTE kEdidHeader[8] = {0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00};
 
 UniqueRegKey OpenKey(HKEY parent, const std::wstring& path) {
@@ -26,6 +30,19 @@ std::wstring ReadString(HKEY key, const wchar_t* name) {
         (type != REG_SZ && type != REG_EXPAND_SZ))
         return {};
     return buffer;
+}
+
+// The whole "EDID" value of the key; empty when it is missing, empty or larger than kEdidValueMax.
+std::vector<BYTE> ReadEdidValue(HKEY parameters) {
+    DWORD size = 0;
+    if (RegQueryValueExW(parameters, L"EDID", nullptr, nullptr, nullptr, &size) != ERROR_SUCCESS ||
+        size > kEdidValueMax)
+        return {};
+    std::vector<BYTE> block(size);
+    if (RegQueryValueExW(parameters, L"EDID", nullptr, nullptr, block.data(), &size) != ERROR_SUCCESS)
+        return {};
+    block.resize(size);
+    return block;
 }
 
 }  // namespace
@@ -91,13 +108,12 @@ int ReadMonitorEdid(const wchar_t* driverKey, BYTE* edid, const wchar_t* model, 
         if (!instance || _wcsicmp(ReadString(instance.get(), L"Driver").c_str(), driverKey) != 0) continue;
         UniqueRegKey parameters = OpenKey(instance.get(), L"Device Parameters");
         if (!parameters) continue;
-        BYTE block[kEdidMax];
-        DWORD size = sizeof(block);
-        if (RegQueryValueExW(parameters.get(), L"EDID", nullptr, nullptr, block, &size) != ERROR_SUCCESS)
-            continue;
-        if (!EdidMatchesModel(model, block, size)) continue;
-        std::copy(block, block + size, edid);
-        *length = size;
+        const std::vector<BYTE> block = ReadEdidValue(parameters.get());
+        if (!EdidMatchesModel(model, block.data(), static_cast<unsigned>(block.size()))) continue;
+        // The base block, first in the value, holds everything that is read from it.
+        const unsigned kept = (std::min)(static_cast<unsigned>(block.size()), kEdidMax);
+        std::copy_n(block.begin(), kept, edid);
+        *length = kept;
         return 1;
     }
 }
@@ -111,7 +127,10 @@ int GetMonitorPhysicalSize(int* width, int* height) {
     BYTE edid[kEdidMax] = {};
     unsigned length = 0;
     if (!ReadMonitorEdid(driverKey.c_str(), edid, model.c_str(), &length) || length <= 22) return 0;
-    // Bytes 21 and 22: the maximum image size in centimetres.
+    // Bytes 21 and 22: the maximum image size in centimetres. With one of them 0 the other is an
+    // aspect ratio, and both 0 mean an unknown size: no size then, and the caller takes the
+    // system's.
+    if (edid[21] == 0 || edid[22] == 0) return 0;
     if (width) *width = edid[21];
     if (height) *height = edid[22];
     return 1;

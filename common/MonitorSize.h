@@ -10,7 +10,8 @@
 #include <string>
 
 // Width and height of the active monitor's image area in whole centimetres: 1 when its EDID
-// was found, else 0 with both set to 0. A display without a fixed image size gives 1 and 0 by 0.
+// was found and holds a size, else 0 with both set to 0. A block with a 0 in either size byte
+// holds an aspect ratio or nothing, not a size, and gives 0.
 int GetMonitorPhysicalSize(int* width, int* height);
 
 // The first monitor, over all adapters in enumeration order, that is both active and attached.
@@ -24,5 +25,6 @@ int SplitMonitorDeviceId(const wchar_t* deviceId, std::wstring& model, std::wstr
 int EdidMatchesModel(const wchar_t* model, const BYTE* edid, unsigned length);
 
 // Finds the instance of the model under HKLM\SYSTEM\CurrentControlSet\Enum\DISPLAY whose
-// "Driver" is driverKey and copies its EDID (at most 256 bytes) into edid. 1 when found.
+// "Driver" is driverKey and copies the first 256 bytes at most of its EDID into edid, with that
+// count in length. Values over 32 KB are no EDID and are skipped. 1 when found.
 int ReadMonitorEdid(const wchar_t* driverKey, BYTE* edid, const wchar_t* model, unsigned* length);

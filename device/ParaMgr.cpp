@@ -17,11 +17,11 @@ constexpr Setting<CParaMgr> kCustomPar[] = {
     {L"URL", &CParaMgr::URL, L""},
 };
 
-// The section a set is listed under: the one it came from while it keeps the name it had there,
-// so that a set whose PARNAME differs from its section is found again at the next start.
+// The section a set is listed under: the one it was read from, whatever it is called now, so that
+// the next start reads its stored settings again (a rename is lost, as every change to a set is,
+// but the set is not replaced by one of built-in values). A set the host added has only its name.
 CString ListedName(const tagQrxPar& par) {
-    const bool unchanged = !par.csLoadedSection.IsEmpty() && par.PARNAME == par.csLoadedName;
-    return unchanged ? par.csLoadedSection : par.PARNAME;
+    return par.csLoadedSection.IsEmpty() ? par.PARNAME : par.csLoadedSection;
 }
 
 }  // namespace
@@ -36,7 +36,6 @@ bool CParaMgr::LoadConfig(CIniFile* main, CIniFile* qrxPar) {
         tagQrxPar par;
         ReadQrxPar(*qrxPar, section, par);
         par.csLoadedSection = section;
-        par.csLoadedName = par.PARNAME;
         m_vecQrxPars.push_back(std::move(par));
     }
     cDefaultPen = static_cast<unsigned char>(main->GetInt(L"PENPAR", L"cDefaultPen", 0));

@@ -34,7 +34,8 @@ public:
     bool LoadConfig(CIniFile* main, CIniFile* qrxPar);
     // [CUSTOMPAR]. FILEPASSWORD is read in its protected form or in the clear.
     void ReadCustomPar(CIniFile* custom);
-    // PARNAMES from the sets, then [SYSPAR] and [DRAWPAR] into the file object. Always true.
+    // PARNAMES from the sets (each under the section it was read from, one added at run time under
+    // its name), then [SYSPAR] and [DRAWPAR] into the file object. Always true.
     bool SaveConfig(CIniFile* main);
 
     // The first set whose name equals name without regard to case; else the first set; null when

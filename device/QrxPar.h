@@ -46,7 +46,7 @@ struct tagQrxPar {
     CString COR_FILENAME;
     tagLensPar LensPar;
     tagCtrlPar CtrlPar;
-    // The section the set was read from and its name then; empty for a set that the host made.
-    // A set that still has that name is listed under that section again when PARNAMES is rebuilt.
-    CString csLoadedSection, csLoadedName;
+    // The section the set was read from; empty for a set that the host made. PARNAMES lists the
+    // set under that section again, renamed or not, so that its stored settings outlive a restart.
+    CString csLoadedSection;
 };

@@ -117,7 +117,8 @@ TEST_F(ConfigFiles, FilesThatAreOnlyReadStayByteForByte) {
 }
 
 // Pieces are trimmed, empty ones dropped, duplicates kept. A set stays listed under the section it
-// came from while its name is unchanged; a renamed set or one the host added is listed by name.
+// came from, renamed or not, so that its stored settings are read again; one the host added is
+// listed by its name.
 TEST_F(ConfigFiles, ParameterSetNamesSurviveTheNextStart) {
     PutFile(kMainFile, Complete("[SYSPAR]\r\nPARNAMES= a ;  ;b;a ;Laser1;c\r\n"));
     PutFile(kQrxFile, Complete("[a]\r\nPARNAME=Alpha\r\n[b]\r\nPARNAME=Beta\r\n[c]\r\nPARNAME=c\r\n[Laser1]"
@@ -137,7 +138,7 @@ TEST_F(ConfigFiles, ParameterSetNamesSurviveTheNextStart) {
         added.PARNAME = L"Added";
         p.m_vecQrxPars.push_back(added);
     });
-    EXPECT_EQ(StoredValue(FileBytes(kMainFile).value_or(""), "PARNAMES"), "a;b;a;Laser1;Renamed;Added");
+    EXPECT_EQ(StoredValue(FileBytes(kMainFile).value_or(""), "PARNAMES"), "a;b;a;Laser1;c;Added");
 }
 
 std::string Hex(const BYTE* bytes, DWORD size) {

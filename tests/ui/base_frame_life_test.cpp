@@ -2,6 +2,9 @@
 // when it goes, and what it empties at shut-down.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "support/ChildProcess.h"
 #include "support/CStringPrint.h"
 #include "support/MainFrameHost.h"
@@ -54,6 +57,40 @@ TEST(FrameLife, ASettingAndAPictureDefaultChangedWhileTheFrameLivesAreThereAtThe
     ASSERT_EQ(
         0, RunChildTest(exe, L"FrameLifeChild.DISABLED_FirstStartChangesASettingAndAPictureDefault", folder));
     ASSERT_EQ(0, RunChildTest(exe, L"FrameLifeChild.DISABLED_NextStartFindsThem", folder));
+}
+
+// A set that the host renames is still listed under the section it was read from, so the next
+// start reads its stored settings again: the new name is lost, as every change to a set is, but
+// the set is not replaced by one of built-in values.
+TEST(FrameLife, ARenamedParameterSetKeepsItsStoredSettingsAtTheNextStart) {
+    const std::string sets =
+        "[FileBegin]\r\n[S1]\r\nPARNAME=LaserA\r\nLASERTYPE=5\r\nLEN_WORKSIZE=150\r\n[S2]\r\nPARNAME=S2\r\n"
+        "[S3]\r\nPARNAME=S3\r\n[FileEnd]\r\n";
+    RemoveTree(L"config");
+    PutFile(L"config\\ZovAZA.cfg", "[FileBegin]\r\n[SYSPAR]\r\nPARNAMES=S1;S2;S3\r\n[FileEnd]\r\n");
+    PutFile(L"config\\QrxPar.cfg", sets);
+    {
+        MainFrameHost host;
+        ASSERT_TRUE(host.Open());
+        std::vector<tagQrxPar>& loaded = host.Frame()->m_pParaMgr->m_vecQrxPars;
+        ASSERT_EQ(3u, loaded.size());
+        ASSERT_EQ(L"LaserA", loaded[0].PARNAME);
+        loaded[0].PARNAME = L"LaserB";
+        EXPECT_EQ(&loaded[0], host.Frame()->GetQrxParByParamName(L"laserb"));
+    }
+    const std::string main = FileBytes(L"config\\ZovAZA.cfg").value_or("");
+    EXPECT_NE(std::string::npos, main.find("\r\nPARNAMES=S1;S2;S3\r\n")) << main;
+    EXPECT_EQ(sets, FileBytes(L"config\\QrxPar.cfg").value_or(""));
+
+    MainFrameHost next;
+    ASSERT_TRUE(next.Open());
+    const std::vector<tagQrxPar>& again = next.Frame()->m_pParaMgr->m_vecQrxPars;
+    ASSERT_EQ(3u, again.size());
+    EXPECT_EQ(L"LaserA", again[0].PARNAME);
+    EXPECT_EQ(5, again[0].LASERTYPE);
+    EXPECT_EQ(150.0, again[0].LensPar.LEN_WORKSIZE);
+    EXPECT_EQ(L"S2", again[1].PARNAME);
+    EXPECT_EQ(L"S3", again[2].PARNAME);
 }
 
 TEST(FrameLife, WithoutAMarkManagerTheWindowIsNotMade) {
