@@ -3,6 +3,7 @@
 # each benchmark:   name ratio target
 # The ratio is ours against the peer, from the medians of interleaved runs; a ratio above its
 # target is a missed target, and then the exit status is 1. Arguments pick benchmarks by name.
+# xls-memory is no ratio of times: it prints the reader's peak bytes over the file's bytes.
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 

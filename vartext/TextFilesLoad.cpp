@@ -59,10 +59,16 @@ CString CellText(const XlsCell& cell) {
         case XlsCellType::WString:
             return CString(std::wstring(cell.GetWString()));
         case XlsCellType::Formula:
-            if (!cell.GetWString().empty()) return CString(std::wstring(cell.GetWString()));
-            // A number keeps its fraction, as a number cell does; a boolean or an error is 1 or 0.
-            if (cell.FormulaResult() == XlsFormulaResult::Number) return NumberText(cell.GetDouble());
-            return IntegerText(cell.GetInteger());
+            // A result shows as a cell of its kind would: a number keeps its fraction, a boolean
+            // is 1 or 0, a text is itself even when empty, and an error value shows nothing.
+            switch (cell.FormulaResult()) {
+                case XlsFormulaResult::Number:
+                    return NumberText(cell.GetDouble());
+                case XlsFormulaResult::Boolean:
+                    return IntegerText(cell.GetInteger());
+                default:
+                    return CString(std::wstring(cell.GetWString()));
+            }
         case XlsCellType::Undefined:
             break;
     }

@@ -189,17 +189,12 @@ void BiffSheetBuilder::Finish(XlsSheet& sheet) {
     };
     // Of two records for one place the later wins, as it would in the program that wrote them.
     std::stable_sort(m_cells.begin(), m_cells.end(), place);
-    std::vector<XlsStoredCell> cells;
-    cells.reserve(m_cells.size());
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < m_cells.size(); ++i)
-        if (i + 1 == m_cells.size() || place(m_cells[i], m_cells[i + 1])) cells.push_back(m_cells[i]);
-    sheet.m_rowStarts.assign(m_rowCount + 1, 0);
-    std::size_t next = 0;
-    for (std::size_t row = 0; row <= m_rowCount; ++row) {
-        while (next < cells.size() && cells[next].row < row) ++next;
-        sheet.m_rowStarts[row] = static_cast<std::uint32_t>(next);
-    }
-    sheet.m_cells = std::move(cells);
+        if (i + 1 == m_cells.size() || place(m_cells[i], m_cells[i + 1])) m_cells[kept++] = m_cells[i];
+    m_cells.resize(kept);
+    m_cells.shrink_to_fit();
+    sheet.m_cells = std::move(m_cells);
     sheet.m_rowCount = m_rowCount;
     m_cells.clear();
     m_rowCount = 0;

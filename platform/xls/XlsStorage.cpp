@@ -1,10 +1,12 @@
-// The Windows side of the reader: the compound file that holds the workbook's streams.
+// The Windows side of the reader: the file that holds the workbook's streams. The container is
+// read here rather than through the system's structured storage, which trusts the counts and
+// chains of a file's header and so can spend many seconds and gigabytes on a damaged one.
 #include <windows.h>
-#include <objbase.h>
 
 #include <new>
 
 #include "platform/win/UniqueHandle.h"
+#include "platform/xls/CompoundFile.h"
 #include "platform/xls/XlsWorkbook.h"
 
 namespace {
@@ -12,28 +14,23 @@ namespace {
 // Far beyond any workbook that a spreadsheet program writes, and well within a 32-bit process.
 constexpr std::size_t kMaxStreamBytes = 256u << 20;
 
-// The whole "Workbook" stream. It is read in pieces as it comes, so that memory follows the bytes
-// that are there rather than the size that the file's directory claims.
 bool ReadWorkbookStream(const wchar_t* fileName, std::vector<std::uint8_t>& bytes) {
-    UniqueCom<IStorage> storage;
-    if (FAILED(
-            StgOpenStorage(fileName, nullptr, STGM_READ | STGM_SHARE_DENY_WRITE, nullptr, 0, storage.put())))
-        return false;
-    UniqueCom<IStream> stream;
-    if (FAILED(storage.get()->OpenStream(L"Workbook", nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, 0,
-                                         stream.put())))
-        return false;
-    constexpr ULONG kPiece = 64 * 1024;
-    for (;;) {
-        const std::size_t used = bytes.size();
-        if (used >= kMaxStreamBytes) return false;
-        bytes.resize(used + kPiece);
-        ULONG got = 0;
-        const HRESULT hr = stream.get()->Read(bytes.data() + used, kPiece, &got);
-        bytes.resize(used + got);
-        if (FAILED(hr)) return false;
-        if (got < kPiece) return true;
-    }
+    // Others may read the file meanwhile, none may write it.
+    UniqueFile file(CreateFileW(fileName, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    LARGE_INTEGER size{};
+    if (!file || !GetFileSizeEx(file.get(), &size)) return false;
+    const CompoundReadAt readAt = [&](std::uint64_t offset, std::span<std::uint8_t> into) {
+        OVERLAPPED at{};
+        at.Offset = static_cast<DWORD>(offset);
+        at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+        DWORD got = 0;
+        return into.size() <= MAXDWORD &&
+               ReadFile(file.get(), into.data(), static_cast<DWORD>(into.size()), &got, &at) &&
+               got == into.size();
+    };
+    return ReadCompoundStream(static_cast<std::uint64_t>(size.QuadPart), readAt, L"Workbook", kMaxStreamBytes,
+                              bytes);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <new>
 #include <numeric>
 #include <optional>
+#include <utility>
 
 #include "platform/xls/BiffRecords.h"
 #include "platform/xls/BiffSheet.h"
@@ -80,12 +81,11 @@ int XlsCell::GetInteger() const {
 }
 
 XlsCell XlsSheet::Cell(std::size_t row, std::size_t column) const {
-    if (row >= m_rowCount) return {};
-    auto first = m_cells.begin() + m_rowStarts[row];
-    auto last = m_cells.begin() + m_rowStarts[row + 1];
-    auto it = std::lower_bound(first, last, column,
-                               [](const XlsStoredCell& cell, std::size_t c) { return cell.column < c; });
-    if (it == last || it->column != column) return {};
+    auto it = std::lower_bound(m_cells.begin(), m_cells.end(), std::pair(row, column),
+                               [](const XlsStoredCell& cell, std::pair<std::size_t, std::size_t> place) {
+                                   return std::pair<std::size_t, std::size_t>(cell.row, cell.column) < place;
+                               });
+    if (it == m_cells.end() || it->row != row || it->column != column) return {};
     return XlsCell(it->type, it->result, it->number, (*m_texts)[it->text]);
 }
 

@@ -47,8 +47,9 @@ public:
 private:
     friend class BiffSheetBuilder;
     friend class XlsWorkbook;
-    std::vector<XlsStoredCell> m_cells;      // sorted by row, then column; one per place
-    std::vector<std::uint32_t> m_rowStarts;  // m_cells of row r: [m_rowStarts[r], m_rowStarts[r + 1])
+    // Sorted by row, then column; one per place. Only the cells that hold something are kept, so
+    // a sheet takes memory by its cells, whatever rows they claim.
+    std::vector<XlsStoredCell> m_cells;
     std::size_t m_rowCount = 0;
     const std::vector<std::wstring>* m_texts = nullptr;
 };

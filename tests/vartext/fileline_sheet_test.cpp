@@ -15,7 +15,7 @@ namespace {
 using namespace biffbuild;
 using Lines = std::vector<std::wstring>;
 
-constexpr std::uint16_t kFormula = 0x0006, kNumber = 0x0203, kLabel = 0x0204;
+constexpr std::uint16_t kFormula = 0x0006, kNumber = 0x0203, kLabel = 0x0204, kString = 0x0207;
 
 CString Fixture(const wchar_t* name) { return SuiteFolder() + L"xls\\" + name; }
 
@@ -74,14 +74,20 @@ TEST(FileLineSheet, NumbersAndTextsOfEachKind) {
 }
 
 TEST(FileLineSheet, FormulaResultsPrintAsTheirValues) {
+    // Kinds of a cached result that is no number: 0 text (in the STRING record after it), 1 boolean,
+    // 2 error, 3 empty text.
     const std::string cells = Label(0, L"Total") + NumberFormula(1, 2.5) + NumberFormula(2, 3.0) +
                               NumberFormula(3, -0.125) + OtherFormula(4, 1, 1) + OtherFormula(5, 2, 7) +
-                              Record(kNumber, Place(6, 0) + F64(1e-13));
+                              Record(kNumber, Place(6, 0) + F64(1e-13)) + OtherFormula(7, 3, 0) +
+                              OtherFormula(8, 0, 0) + Record(kString, U16(0) + U8(0)) +
+                              OtherFormula(9, 1, 0) + OtherFormula(10, 0, 0) +
+                              Record(kString, U16(2) + U8(0) + "ok") + OtherFormula(11, 2, 0x2A);
     ASSERT_TRUE(WriteCompound(SuiteFolder() + L"formulas.xls", L"Workbook", Stream({{kWorksheet, cells}})));
     TEXT_FILES_PAR e;
     e.GetEXCELStr(SuiteFolder() + L"formulas.xls", 1, 0, 1);
-    // A boolean gives 1; an error value 0; below twelve decimals a number is 0.
-    EXPECT_EQ((Lines{L"2.5", L"3", L"-0.125", L"1", L"0", L"0"}), e.m_vwTextLines);
+    // A boolean gives 1 or 0; an error value and an empty text give an empty line, as an error cell
+    // and an empty text cell do; below twelve decimals a number is 0.
+    EXPECT_EQ((Lines{L"2.5", L"3", L"-0.125", L"1", L"", L"0", L"", L"", L"0", L"ok"}), e.m_vwTextLines);
 }
 
 TEST(FileLineSheet, UnreadableBooksAndMissingSheetsGiveNoLines) {

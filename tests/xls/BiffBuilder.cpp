@@ -63,4 +63,40 @@ bool WriteCompound(const CString& path, const wchar_t* streamName, std::string_v
            written == bytes.size() && SUCCEEDED(storage.get()->Commit(STGC_DEFAULT));
 }
 
+std::string CompoundBytes(std::string_view stream, const wchar_t* streamName) {
+    constexpr std::uint32_t kEnd = 0xFFFFFFFE, kFree = 0xFFFFFFFF, kTableSector = 0xFFFFFFFD;
+    std::string data(stream);
+    if (data.size() < 4096) data.resize(4096, '\0');
+    const std::size_t sectors = (data.size() + 511) / 512;
+    if (kFirstStreamSector + sectors > 128) return {};
+
+    std::string header = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1" + std::string(16, '\0');
+    header += U16(0x3E) + U16(3) + U16(0xFFFE) + U16(9) + U16(6) + std::string(6, '\0');
+    // Directory sectors (none counted in this version), sector-table sectors, first directory
+    // sector, transaction, mini stream cutoff, mini table (none), extra table of the table (none).
+    header += U32(0) + U32(1) + U32(1) + U32(0) + U32(4096) + U32(kEnd) + U32(0) + U32(kEnd) + U32(0);
+    header += U32(0);  // the sector table lies in sector 0
+    while (header.size() < 512) header += U32(kFree);
+
+    std::string table = U32(kTableSector) + U32(kEnd);
+    for (std::size_t i = 1; i < sectors; ++i)
+        table += U32(static_cast<std::uint32_t>(kFirstStreamSector + i));
+    table += U32(kEnd);
+    while (table.size() < 512) table += U32(kFree);
+
+    auto entry = [](std::wstring_view name, std::uint8_t type, std::uint32_t child, std::uint32_t start,
+                    std::size_t size) {
+        std::string e = Wide(name);
+        e.resize(64, '\0');
+        e += U16(name.empty() ? 0 : static_cast<unsigned>(name.size() + 1) * 2) + U8(type) + U8(1);
+        e += U32(0xFFFFFFFF) + U32(0xFFFFFFFF) + U32(child) + std::string(16 + 4 + 16, '\0');
+        return e + U32(start) + U32(static_cast<std::uint32_t>(size)) + U32(0);
+    };
+    std::string directory =
+        entry(L"Root Entry", 5, 1, kEnd, 0) + entry(streamName, 2, 0xFFFFFFFF, 2, data.size());
+    while (directory.size() < 512) directory += entry(L"", 0, 0xFFFFFFFF, 0, 0);
+    data.resize(sectors * 512, '\0');
+    return header + table + directory + data;
+}
+
 }  // namespace biffbuild

@@ -37,4 +37,13 @@ std::string Stream(const std::vector<Sheet>& sheets, std::string_view globalReco
 // Writes a compound file holding one stream of the given name; true when it worked.
 bool WriteCompound(const CString& path, const wchar_t* streamName, std::string_view bytes);
 
+// The same container laid out byte by byte, so that a test can damage one field of it: 512-byte
+// sectors, the sector table in sector 0, the directory in sector 1, the stream from sector 2 on,
+// each sector chained to the next. The stream is padded with zero bytes to the 4096 bytes from
+// which a stream is kept in sectors of its own; it takes at most 126 sectors.
+std::string CompoundBytes(std::string_view stream, const wchar_t* streamName = L"Workbook");
+constexpr std::size_t kSectorTableCount = 0x2C;  // in the header: sectors of the sector table
+constexpr std::size_t kSectorTable = 512;        // the table's first entry, for sector 0
+constexpr std::uint32_t kFirstStreamSector = 2;
+
 }  // namespace biffbuild
