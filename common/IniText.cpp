@@ -39,7 +39,8 @@ EntryParts SplitEntry(std::wstring_view line) {
     }
 }
 
-// Collects the entries of the section being read; a section name seen again later is dropped.
+// Collects the sections in the order read and sorts them once at the end: inserting each in its
+// sorted place would cost a move of all that follow it, quadratic for a file in descending order.
 class SectionReader {
 public:
     explicit SectionReader(std::vector<tagIniSection>& sections) : m_sections(sections) {}
@@ -57,20 +58,15 @@ public:
     }
     void Finish() {
         if (!m_entries.empty()) Flush();
+        // A section name seen again later is dropped: the first one read wins.
+        KeepFirstOfEachName(m_sections, &tagIniSection::lowerName);
     }
 
 private:
     void Flush() {
         // The first entry of a key wins, with its spelling and value.
-        std::stable_sort(m_entries.begin(), m_entries.end(),
-                         [](const Entry& a, const Entry& b) { return a.lowerKey < b.lowerKey; });
-        m_entries.erase(std::unique(m_entries.begin(), m_entries.end(),
-                                    [](const Entry& a, const Entry& b) { return a.lowerKey == b.lowerKey; }),
-                        m_entries.end());
-        CString lowerName = Lower(m_name.Std());
-        auto at = PlaceOf(m_sections, lowerName, &tagIniSection::lowerName);
-        if (at == m_sections.end() || at->lowerName != lowerName)
-            m_sections.insert(at, tagIniSection{std::move(lowerName), m_name, std::move(m_entries)});
+        KeepFirstOfEachName(m_entries, &Entry::lowerKey);
+        m_sections.push_back(tagIniSection{Lower(m_name.Std()), m_name, std::move(m_entries)});
         m_entries.clear();
     }
 

@@ -22,6 +22,8 @@ const TextCase kTextCases[] = {
     {"FirstOfTwoKeysWins", "[S]\r\nk=1\r\nK=2\r\n", 0, "[FileBegin]\r\n[S]\r\nk=1\r\n[FileEnd]\r\n"},
     {"SecondSectionOfANameIsDropped", "[A]\r\nx=1\r\n[B]\r\ny=2\r\n[a]\r\nz=3\r\n", 0,
      "[FileBegin]\r\n[A]\r\nx=1\r\n[B]\r\ny=2\r\n[FileEnd]\r\n"},
+    {"DescendingSectionsFirstOfANameWins", "[C]\r\nk=1\r\n[B]\r\nk=2\r\n[A]\r\nk=3\r\n[b]\r\nk=4\r\n", 0,
+     "[FileBegin]\r\n[A]\r\nk=3\r\n[B]\r\nk=2\r\n[C]\r\nk=1\r\n[FileEnd]\r\n"},
     {"AdjacentSectionsMerge", "[A]\r\nx=1\r\n[a]\r\nz=3\r\n", 0,
      "[FileBegin]\r\n[A]\r\nx=1\r\nz=3\r\n[FileEnd]\r\n"},
     {"ValueKeepsItsEqualsSigns", "[S]\r\nk=v=rest\r\nj==x\r\n", 0,
