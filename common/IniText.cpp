@@ -108,12 +108,20 @@ int CIniFile::ParseText(const CString& text) {
 CString CIniFile::ComposeText() const {
     CString text;
     if (m_mapSections.empty()) return text;
-    text = L"[FileBegin]\r\n";
-    for (const tagIniSection& section : m_mapSections) {
-        if (section.mapKeys.empty()) continue;
-        text += L"[" + section.strSectionName + L"]\r\n";
+    auto appendEntries = [&text](const tagIniSection& section) {
         for (const Entry& entry : section.mapKeys)
             text += entry.kv.strKey + L"=" + entry.kv.strValue + L"\r\n";
+    };
+    // The first line is the FileBegin header, so that section's entries follow it at once: under
+    // a second FileBegin header in sorted place, the next load would drop them.
+    text = L"[FileBegin]\r\n";
+    const auto isBegin = [](const tagIniSection& section) { return section.lowerName == L"filebegin"; };
+    for (const tagIniSection& section : m_mapSections)
+        if (isBegin(section)) appendEntries(section);
+    for (const tagIniSection& section : m_mapSections) {
+        if (section.mapKeys.empty() || isBegin(section)) continue;
+        text += L"[" + section.strSectionName + L"]\r\n";
+        appendEntries(section);
     }
     text += L"[FileEnd]\r\n";
     return text;

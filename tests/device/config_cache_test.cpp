@@ -45,6 +45,18 @@ TEST_F(ConfigFiles, ADamagedMainFileIsRepairedFromItsAutoSaveCopy) {
     EXPECT_EQ(params.LANGTYPE, 5);
 }
 
+TEST_F(ConfigFiles, EntriesUnderFileBeginSurviveTwoSessions) {
+    const std::string file = "[FileBegin]\r\nHOSTKEY=1\r\n[DRAWPAR]\r\nA=1\r\n[FileEnd]\r\n";
+    PutFile(kMainFile, file);
+    for (int session = 1; session <= 2; ++session) {
+        CBaseMarkMgr marks;
+        CIniFile& main = marks.InstanceOfIni(kMainFile, 0);
+        EXPECT_EQ(main.GetInt(L"FileBegin", L"HOSTKEY", 0), 1) << "session " << session;
+        EXPECT_EQ(main.GetInt(L"DRAWPAR", L"A", 0), 1) << "session " << session;
+    }
+    EXPECT_EQ(FileBytes(kMainFile), file);
+}
+
 TEST_F(ConfigFiles, AFileThatCouldNotBeOpenedIsNeverOverwritten) {
     const std::string original = Complete("[SYSPAR]\r\nLANGTYPE=3\r\n");
     PutFile(kMainFile, original);
