@@ -83,6 +83,9 @@ int CIniFile::Load() {
 int CIniFile::LoadWithAutoSave() {
     const int result = Load();
     const CString path = m_strPath;
+    // A save or a repair stopped before its rename leaves its temporary file behind. The files
+    // that are only read are never saved, so opening is the one moment that clears theirs.
+    RemoveStaleTemporary(path);
     if (result == 1) return result;
 
     // Only a complete copy may take the place of what the damaged file still holds.

@@ -54,8 +54,9 @@ public:
     int Load();
     // Load, and when the result is not 1, the AutoSave copy of the path: a complete copy is
     // copied over the file; an incomplete one is held in memory only, and only when the file
-    // itself gave no entry. The path stays the file's own. Returns the result of the load
-    // whose content the object holds. Both ways of opening a configuration file use it.
+    // itself gave no entry. The path stays the file's own, and a temporary file that a stopped
+    // write of it left behind is removed. Returns the result of the load whose content the object
+    // holds. Both ways of opening a configuration file use it.
     int LoadWithAutoSave();
     // Writes every section to the path, through a temporary file that replaces it. Only when
     // loaded; false when nothing was written, and then the file on disk is unchanged.

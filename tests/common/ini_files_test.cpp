@@ -103,6 +103,26 @@ TEST(IniLocked, AFileThatCouldNotBeOpenedIsNeverOverwritten) {
     RemovePath(kCopy);
 }
 
+// A save or a repair killed between writing its temporary file and renaming it leaves that file
+// beside its target; opening the target clears it, although this one is never saved.
+TEST(IniOpening, RemovesAStaleTemporaryOfItsOwn) {
+    const CString path = L"config\\QrxPar.cfg", temp = path + L".tmp";
+    const CString copyTemp = L"config\\AutoSave\\QrxPar.cfg.tmp";
+    for (bool fileExists : {true, false}) {
+        if (fileExists) PutFile(path, kComplete);
+        PutFile(temp, "[FileBegin]\r\n[S]\r\nk=cut");
+        PutFile(copyTemp, "another writer's");
+        {
+            CIniFile ini(path);
+            EXPECT_FALSE(FileBytes(temp)) << fileExists;
+        }
+        EXPECT_EQ(FileBytes(copyTemp), "another writer's");
+        EXPECT_EQ(FileBytes(path), fileExists ? Bytes(kComplete) : Bytes());
+        RemovePath(path);
+        RemovePath(copyTemp);
+    }
+}
+
 TEST(IniSave, AFailedSaveLeavesTheOldFileWhole) {
     LoadedIni file(L"failing.cfg", "[S]\r\nk=1\r\n", 0);
     file.ini.SetString(L"S", L"k", L"2");

@@ -78,6 +78,22 @@ TEST_F(ConfigFiles, EntriesUnderFileBeginSurviveTwoSessions) {
     EXPECT_EQ(FileBytes(kMainFile), file);
 }
 
+// A save killed between writing its temporary file and renaming it leaves the temporary behind.
+// The set and custom files are never saved, so only the start can clear theirs.
+TEST_F(ConfigFiles, StaleTemporariesGoAtTheStart) {
+    const std::string sets = Complete("[Laser1]\r\nPARNAME=Fiber\r\n");
+    PutFile(kMainFile, Complete("[SYSPAR]\r\nPARNAMES=Laser1\r\n"));
+    PutFile(kQrxFile, sets);
+    const CString temps[] = {CString(kMainFile) + L".tmp", CString(kQrxFile) + L".tmp",
+                             CString(kCustomFile) + L".tmp"};
+    for (const CString& temp : temps) PutFile(temp, "[FileBegin]\r\n[SYSPAR]\r\nLANG");
+    RunSession([&](CParaMgr&) {
+        for (const CString& temp : temps) EXPECT_FALSE(FileBytes(temp)) << CStringA(temp).GetString();
+    });
+    for (const CString& temp : temps) EXPECT_FALSE(FileBytes(temp)) << CStringA(temp).GetString();
+    EXPECT_EQ(FileBytes(kQrxFile), sets);
+}
+
 TEST_F(ConfigFiles, AFileThatCouldNotBeOpenedIsNeverOverwritten) {
     const std::string original = Complete("[SYSPAR]\r\nLANGTYPE=3\r\n");
     PutFile(kMainFile, original);
