@@ -6,6 +6,8 @@ namespace {
 
 constexpr LONGLONG kMaxFileBytes = 256LL << 20;
 
+CString TemporaryPathOf(const CString& path) { return path + L".tmp"; }
+
 // Removes the temporary file without losing the error code of the step that failed.
 bool Abandon(const CString& temp) {
     DWORD error = GetLastError();
@@ -44,7 +46,7 @@ bool WriteFileReplacing(const CString& path, std::string_view bytes) {
         SetLastError(ERROR_FILE_TOO_LARGE);
         return false;
     }
-    const CString temp = path + L".tmp";
+    const CString temp = TemporaryPathOf(path);
     {
         UniqueFile file(
             CreateFileW(temp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -67,3 +69,5 @@ bool CopyFileReplacing(const CString& from, const CString& to) {
     std::string bytes;
     return ReadWholeFile(from, bytes) && WriteFileReplacing(to, bytes);
 }
+
+void RemoveStaleTemporary(const CString& path) { DeleteFileW(TemporaryPathOf(path)); }

@@ -20,3 +20,6 @@ bool WriteFileReplacing(const CString& path, std::string_view bytes);
 
 // Makes to a copy of from, the same way.
 bool CopyFileReplacing(const CString& from, const CString& to);
+
+// Removes the temporary file that a write of path stopped before its rename left behind.
+void RemoveStaleTemporary(const CString& path);

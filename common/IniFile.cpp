@@ -1,5 +1,7 @@
 #include "common/IniFile.h"
 
+#include <algorithm>
+
 #include "common/FileBytes.h"
 #include "common/ModuleFolder.h"
 
@@ -16,6 +18,12 @@ CString AutoSavePathOf(const CString& path) {
     CString copy = path;
     copy.Insert(path.ReverseFind(L'\\') + 1, L"AutoSave\\");
     return copy;
+}
+
+// A file whose every line was lost holds nothing that a copy could cost.
+bool HoldsEntries(const std::vector<tagIniSection>& sections) {
+    return std::any_of(sections.begin(), sections.end(),
+                       [](const tagIniSection& section) { return !section.mapKeys.empty(); });
 }
 
 // The library only ever reads these two files.
@@ -74,13 +82,23 @@ int CIniFile::Load() {
 
 int CIniFile::LoadWithAutoSave() {
     const int result = Load();
-    if (result == 1) return result;
     const CString path = m_strPath;
+    // A save or a repair stopped before its rename leaves its temporary file behind. The files
+    // that are only read are never saved, so opening is the one moment that clears theirs.
+    RemoveStaleTemporary(path);
+    if (result == 1) return result;
+
+    // Only a complete copy may take the place of what the damaged file still holds.
+    std::vector<tagIniSection> own = std::move(m_mapSections);
+    const BYTE ownLoaded = m_bLoaded;
     m_strPath = AutoSavePathOf(path);
     const int copyResult = Load();
     if (copyResult == 1 && !IsLocked(path)) CopyFileReplacing(m_strPath, path);
     m_strPath = path;
-    return copyResult >= 0 ? copyResult : result;
+    if (copyResult == 1 || (copyResult == 0 && !HoldsEntries(own))) return copyResult;
+    m_mapSections = std::move(own);
+    m_bLoaded = ownLoaded;
+    return result;
 }
 
 bool CIniFile::IsLocked(const CString& path) const {

@@ -37,8 +37,9 @@ class AFX_EXT_CLASS CIniFile {
 public:
     // Not loaded, no path; m_strAppFolder is the executable's folder.
     CIniFile();
-    // Opens m_strAppFolder + relativePath. A missing or damaged file (no "[FileEnd]") is
-    // replaced by the copy in the "AutoSave" folder beside it when that copy is complete.
+    // Opens m_strAppFolder + relativePath through LoadWithAutoSave. A missing or damaged file (no
+    // "[FileEnd]") is replaced by the copy in the "AutoSave" folder beside it when that copy is
+    // complete.
     explicit CIniFile(CString relativePath);
     // Writes the file back (Save), except config\KdrCustom.cfg and config\QrxPar.cfg.
     virtual ~CIniFile();
@@ -52,8 +53,10 @@ public:
     // without one, -1 when the file could not be opened or held no text (nothing changes then).
     int Load();
     // Load, and when the result is not 1, the AutoSave copy of the path: a complete copy is
-    // copied over the file. The path stays the file's own. Returns the result of the load whose
-    // content the object holds. Both ways of opening a configuration file use it.
+    // copied over the file; an incomplete one is held in memory only, and only when the file
+    // itself gave no entry. The path stays the file's own, and a temporary file that a stopped
+    // write of it left behind is removed. Returns the result of the load whose content the object
+    // holds. Both ways of opening a configuration file use it.
     int LoadWithAutoSave();
     // Writes every section to the path, through a temporary file that replaces it. Only when
     // loaded; false when nothing was written, and then the file on disk is unchanged.

@@ -39,7 +39,8 @@ EntryParts SplitEntry(std::wstring_view line) {
     }
 }
 
-// Collects the entries of the section being read; a section name seen again later is dropped.
+// Collects the sections in the order read and sorts them once at the end: inserting each in its
+// sorted place would cost a move of all that follow it, quadratic for a file in descending order.
 class SectionReader {
 public:
     explicit SectionReader(std::vector<tagIniSection>& sections) : m_sections(sections) {}
@@ -57,20 +58,15 @@ public:
     }
     void Finish() {
         if (!m_entries.empty()) Flush();
+        // A section name seen again later is dropped: the first one read wins.
+        KeepFirstOfEachName(m_sections, &tagIniSection::lowerName);
     }
 
 private:
     void Flush() {
         // The first entry of a key wins, with its spelling and value.
-        std::stable_sort(m_entries.begin(), m_entries.end(),
-                         [](const Entry& a, const Entry& b) { return a.lowerKey < b.lowerKey; });
-        m_entries.erase(std::unique(m_entries.begin(), m_entries.end(),
-                                    [](const Entry& a, const Entry& b) { return a.lowerKey == b.lowerKey; }),
-                        m_entries.end());
-        CString lowerName = Lower(m_name.Std());
-        auto at = PlaceOf(m_sections, lowerName, &tagIniSection::lowerName);
-        if (at == m_sections.end() || at->lowerName != lowerName)
-            m_sections.insert(at, tagIniSection{std::move(lowerName), m_name, std::move(m_entries)});
+        KeepFirstOfEachName(m_entries, &Entry::lowerKey);
+        m_sections.push_back(tagIniSection{Lower(m_name.Std()), m_name, std::move(m_entries)});
         m_entries.clear();
     }
 
@@ -112,12 +108,20 @@ int CIniFile::ParseText(const CString& text) {
 CString CIniFile::ComposeText() const {
     CString text;
     if (m_mapSections.empty()) return text;
-    text = L"[FileBegin]\r\n";
-    for (const tagIniSection& section : m_mapSections) {
-        if (section.mapKeys.empty()) continue;
-        text += L"[" + section.strSectionName + L"]\r\n";
+    auto appendEntries = [&text](const tagIniSection& section) {
         for (const Entry& entry : section.mapKeys)
             text += entry.kv.strKey + L"=" + entry.kv.strValue + L"\r\n";
+    };
+    // The first line is the FileBegin header, so that section's entries follow it at once: under
+    // a second FileBegin header in sorted place, the next load would drop them.
+    text = L"[FileBegin]\r\n";
+    const auto isBegin = [](const tagIniSection& section) { return section.lowerName == L"filebegin"; };
+    for (const tagIniSection& section : m_mapSections)
+        if (isBegin(section)) appendEntries(section);
+    for (const tagIniSection& section : m_mapSections) {
+        if (section.mapKeys.empty() || isBegin(section)) continue;
+        text += L"[" + section.strSectionName + L"]\r\n";
+        appendEntries(section);
     }
     text += L"[FileEnd]\r\n";
     return text;

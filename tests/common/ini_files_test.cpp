@@ -7,26 +7,38 @@
 
 namespace {
 
-const char kComplete[] = "[FileBegin]\r\n[S]\r\nk=copy\r\n[FileEnd]\r\n";
-const char kIncomplete[] = "[FileBegin]\r\n[S]\r\nk=copy\r\n";
-const char kDamaged[] = "[FileBegin]\r\n[S]\r\nk=damaged\r\n";
+using Bytes = std::optional<std::string_view>;
+
+constexpr std::string_view kComplete = "[FileBegin]\r\n[S]\r\nk=copy\r\n[FileEnd]\r\n";
+constexpr std::string_view kIncomplete = "[FileBegin]\r\n[S]\r\nk=copy\r\n";
+constexpr std::string_view kDamaged = "[FileBegin]\r\n[S]\r\nk=damaged\r\n";
+// Files from which no entry can be read: a stray byte, NUL bytes, a write cut short before its
+// first section.
+constexpr std::string_view kStrayByte = "x", kNulBytes{"\0\0\0\0", 4}, kCutShort = "[FileBegin]\r\n[S";
 const wchar_t kPath[] = L"config\\recover.cfg";
 const wchar_t kCopy[] = L"config\\AutoSave\\recover.cfg";
 
 struct RecoveryCase {
     const char* name;
-    const char* file;  // null: no file
-    const char* copy;  // null: no copy
+    Bytes file;  // nothing: no file
+    Bytes copy;  // nothing: no copy
     const wchar_t* value;
-    const char* fileAfterOpening;  // null: still no file
+    Bytes fileAfterOpening;  // nothing: still no file
 };
 
+// Only a complete copy replaces what the file holds; an incomplete one stands in only for a file
+// that holds no entry at all, and then in memory only.
 const RecoveryCase kRecoveryCases[] = {
     {"CompleteCopyRepairsADamagedFile", kDamaged, kComplete, L"copy", kComplete},
-    {"CompleteCopyReplacesAMissingFile", nullptr, kComplete, L"copy", kComplete},
-    {"IncompleteCopyIsUsedInMemoryOnly", kDamaged, kIncomplete, L"copy", kDamaged},
-    {"WithoutCopyTheDamagedContentStays", kDamaged, nullptr, L"damaged", kDamaged},
-    {"NeitherGivesTheFallBack", nullptr, nullptr, L"none", nullptr},
+    {"CompleteCopyReplacesAMissingFile", {}, kComplete, L"copy", kComplete},
+    {"IncompleteCopyIsUsedInMemoryOnly", {}, kIncomplete, L"copy", {}},
+    {"IncompleteCopyStandsInForAnUnreadableFile", kStrayByte, kIncomplete, L"copy", kStrayByte},
+    {"IncompleteCopyLeavesTheDamagedFile", kDamaged, kIncomplete, L"damaged", kDamaged},
+    {"StrayByteCopyLeavesTheDamagedFile", kDamaged, kStrayByte, L"damaged", kDamaged},
+    {"NulCopyLeavesTheDamagedFile", kDamaged, kNulBytes, L"damaged", kDamaged},
+    {"CutShortCopyLeavesTheDamagedFile", kDamaged, kCutShort, L"damaged", kDamaged},
+    {"WithoutCopyTheDamagedContentStays", kDamaged, {}, L"damaged", kDamaged},
+    {"NeitherGivesTheFallBack", {}, {}, L"none", {}},
 };
 
 class IniRecovery : public testing::TestWithParam<RecoveryCase> {
@@ -34,8 +46,8 @@ protected:
     void SetUp() override {
         RemovePath(kPath);
         RemovePath(kCopy);
-        if (GetParam().file) PutFile(kPath, GetParam().file);
-        if (GetParam().copy) PutFile(kCopy, GetParam().copy);
+        if (GetParam().file) PutFile(kPath, *GetParam().file);
+        if (GetParam().copy) PutFile(kCopy, *GetParam().copy);
     }
     void TearDown() override {
         RemovePath(kPath);
@@ -48,15 +60,11 @@ TEST_P(IniRecovery, OpeningByName) {
     {
         CIniFile ini(kPath);
         EXPECT_EQ(ini.GetString(L"S", L"k", L"none"), c.value);
-        auto bytes = FileBytes(kPath);
-        EXPECT_EQ(bytes.has_value(), c.fileAfterOpening != nullptr);
-        if (bytes && c.fileAfterOpening) {
-            EXPECT_EQ(*bytes, c.fileAfterOpening);
-        }
+        EXPECT_EQ(FileBytes(kPath), c.fileAfterOpening);
         EXPECT_EQ(ini.m_bLoaded, c.file || c.copy ? 1 : 0);
     }
     // What the object held is written back complete; the copy is never touched.
-    EXPECT_EQ(FileBytes(kCopy).value_or(""), c.copy ? c.copy : "");
+    EXPECT_EQ(FileBytes(kCopy), c.copy);
     if (c.file || c.copy) {
         EXPECT_THAT(FileBytes(kPath).value_or(""),
                     testing::HasSubstr("k=" + std::string(CStringA(c.value)) + "\r\n[FileEnd]\r\n"));
@@ -93,6 +101,26 @@ TEST(IniLocked, AFileThatCouldNotBeOpenedIsNeverOverwritten) {
     EXPECT_EQ(FileBytes(kPath), kDamaged);
     RemovePath(kPath);
     RemovePath(kCopy);
+}
+
+// A save or a repair killed between writing its temporary file and renaming it leaves that file
+// beside its target; opening the target clears it, although this one is never saved.
+TEST(IniOpening, RemovesAStaleTemporaryOfItsOwn) {
+    const CString path = L"config\\QrxPar.cfg", temp = path + L".tmp";
+    const CString copyTemp = L"config\\AutoSave\\QrxPar.cfg.tmp";
+    for (bool fileExists : {true, false}) {
+        if (fileExists) PutFile(path, kComplete);
+        PutFile(temp, "[FileBegin]\r\n[S]\r\nk=cut");
+        PutFile(copyTemp, "another writer's");
+        {
+            CIniFile ini(path);
+            EXPECT_FALSE(FileBytes(temp)) << fileExists;
+        }
+        EXPECT_EQ(FileBytes(copyTemp), "another writer's");
+        EXPECT_EQ(FileBytes(path), fileExists ? Bytes(kComplete) : Bytes());
+        RemovePath(path);
+        RemovePath(copyTemp);
+    }
 }
 
 TEST(IniSave, AFailedSaveLeavesTheOldFileWhole) {

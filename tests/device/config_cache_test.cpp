@@ -45,6 +45,55 @@ TEST_F(ConfigFiles, ADamagedMainFileIsRepairedFromItsAutoSaveCopy) {
     EXPECT_EQ(params.LANGTYPE, 5);
 }
 
+// A copy that is not complete never takes the place of what a damaged main file still holds,
+// neither at the start nor in the file written at the end.
+TEST_F(ConfigFiles, ADamagedMainFileOutlivesACopyThatIsNotComplete) {
+    const std::string damaged = "[FileBegin]\r\n[HOST]\r\nA=1\r\nB=2\r\nC=3\r\nD=4\r\n";
+    const std::string_view copies[] = {
+        "x", {"\0\0\0", 3}, "[FileBegin]\r\n[HO", "[FileBegin]\r\n[HOST]\r\nA=9\r\n"};
+    for (std::string_view copy : copies) {
+        FreshConfigFolder();
+        PutFile(kMainFile, damaged);
+        PutFile(L"config\\AutoSave\\ZovAZA.cfg", copy);
+        {
+            CBaseMarkMgr marks;
+            CIniFile& main = marks.InstanceOfIni(kMainFile, 0);
+            EXPECT_EQ(main.GetInt(L"HOST", L"A", 0), 1) << copy;
+            EXPECT_EQ(main.GetInt(L"HOST", L"D", 0), 4) << copy;
+            EXPECT_EQ(FileBytes(kMainFile), damaged) << copy;
+        }
+        EXPECT_EQ(FileBytes(kMainFile), Complete("[HOST]\r\nA=1\r\nB=2\r\nC=3\r\nD=4\r\n")) << copy;
+    }
+}
+
+TEST_F(ConfigFiles, EntriesUnderFileBeginSurviveTwoSessions) {
+    const std::string file = "[FileBegin]\r\nHOSTKEY=1\r\n[DRAWPAR]\r\nA=1\r\n[FileEnd]\r\n";
+    PutFile(kMainFile, file);
+    for (int session = 1; session <= 2; ++session) {
+        CBaseMarkMgr marks;
+        CIniFile& main = marks.InstanceOfIni(kMainFile, 0);
+        EXPECT_EQ(main.GetInt(L"FileBegin", L"HOSTKEY", 0), 1) << "session " << session;
+        EXPECT_EQ(main.GetInt(L"DRAWPAR", L"A", 0), 1) << "session " << session;
+    }
+    EXPECT_EQ(FileBytes(kMainFile), file);
+}
+
+// A save killed between writing its temporary file and renaming it leaves the temporary behind.
+// The set and custom files are never saved, so only the start can clear theirs.
+TEST_F(ConfigFiles, StaleTemporariesGoAtTheStart) {
+    const std::string sets = Complete("[Laser1]\r\nPARNAME=Fiber\r\n");
+    PutFile(kMainFile, Complete("[SYSPAR]\r\nPARNAMES=Laser1\r\n"));
+    PutFile(kQrxFile, sets);
+    const CString temps[] = {CString(kMainFile) + L".tmp", CString(kQrxFile) + L".tmp",
+                             CString(kCustomFile) + L".tmp"};
+    for (const CString& temp : temps) PutFile(temp, "[FileBegin]\r\n[SYSPAR]\r\nLANG");
+    RunSession([&](CParaMgr&) {
+        for (const CString& temp : temps) EXPECT_FALSE(FileBytes(temp)) << CStringA(temp).GetString();
+    });
+    for (const CString& temp : temps) EXPECT_FALSE(FileBytes(temp)) << CStringA(temp).GetString();
+    EXPECT_EQ(FileBytes(kQrxFile), sets);
+}
+
 TEST_F(ConfigFiles, AFileThatCouldNotBeOpenedIsNeverOverwritten) {
     const std::string original = Complete("[SYSPAR]\r\nLANGTYPE=3\r\n");
     PutFile(kMainFile, original);
