@@ -20,17 +20,24 @@ CBaseDoc::~CBaseDoc() {
 
 void CBaseDoc::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
-        m_ShapeList.Serialize(ar);
+        // The list's own bytes, less its null entries: a null is no shape, and a body that
+        // holds one could not be read back as a drawing.
+        DWORD_PTR shapes = 0;
+        for (POSITION pos = m_ShapeList.GetHeadPosition(); pos;) shapes += m_ShapeList.GetNext(pos) ? 1 : 0;
+        ar.WriteCount(shapes);
+        for (POSITION pos = m_ShapeList.GetHeadPosition(); pos;) {
+            if (CBaseShape* shape = m_ShapeList.GetNext(pos)) ar.WriteObject(shape);
+        }
         return;
     }
     // The same bytes as the list's own loading, but each element must be a shape: a stored
-    // object of any other class, or a null, is a damaged drawing.
+    // object of any other class is a damaged drawing. A null, which earlier saves wrote for a
+    // null entry, is passed over.
     const INT_PTR before = m_ShapeList.GetCount();
     try {
         for (DWORD_PTR n = ar.ReadCount(); n > 0; --n) {
             CObject* object = ar.ReadObject(RUNTIME_CLASS(CBaseShape));
-            if (!object) AfxThrowArchiveException(CArchiveException::badClass, ar.m_strFileName);
-            m_ShapeList.AddTail(static_cast<CBaseShape*>(object));
+            if (object) m_ShapeList.AddTail(static_cast<CBaseShape*>(object));
         }
     } catch (...) {
         // What this load read is ours to free, each object once: back references put one

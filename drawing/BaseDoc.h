@@ -49,7 +49,8 @@ public:
     ~CBaseDoc() override;
 
     // The drawing file body: the shape count, then each shape as an archived object of its
-    // class. Loading accepts only shapes and appends them to m_ShapeList.
+    // class. Null entries of the list are not written. Loading accepts only shapes and appends
+    // them to m_ShapeList, passing over a null that an earlier body holds.
     void Serialize(CArchive& ar) override;
     // Answers 1 and does nothing else.
     BOOL OnNewDocument() override;
