@@ -3,6 +3,7 @@
 #include "drawing/MainWindow.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 IMPLEMENT_DYNCREATE(CBaseDoc, CDocument)
 
@@ -67,10 +68,18 @@ void CBaseDoc::OnFileSaveAs() { CDocument::OnFileSaveAs(); }
 
 void CBaseDoc::OnFileClose() { CDocument::OnFileClose(); }
 
-void CBaseDoc::AddNewShape(CBaseShape* shape) { m_vecNewShapes.push_back(shape); }
+// The store deletes what it holds, so it holds each shape once, whatever the host hands it.
+void CBaseDoc::AddNewShape(CBaseShape* shape) {
+    if (std::find(m_vecNewShapes.begin(), m_vecNewShapes.end(), shape) == m_vecNewShapes.end())
+        m_vecNewShapes.push_back(shape);
+}
 
 void CBaseDoc::AddNewShapes(std::vector<CBaseShape*> shapes) {
-    m_vecNewShapes.insert(m_vecNewShapes.end(), shapes.begin(), shapes.end());
+    // A set of what is held keeps handing over a whole drawing at once linear.
+    std::unordered_set<CBaseShape*> held(m_vecNewShapes.begin(), m_vecNewShapes.end());
+    for (CBaseShape* shape : shapes) {
+        if (held.insert(shape).second) m_vecNewShapes.push_back(shape);
+    }
 }
 
 CBaseView* CBaseDoc::GetView() {
