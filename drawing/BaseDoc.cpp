@@ -3,6 +3,7 @@
 #include "drawing/MainWindow.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 IMPLEMENT_DYNCREATE(CBaseDoc, CDocument)
 
@@ -20,17 +21,24 @@ CBaseDoc::~CBaseDoc() {
 
 void CBaseDoc::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
-        m_ShapeList.Serialize(ar);
+        // The list's own bytes, less its null entries: a null is no shape, and a body that
+        // holds one could not be read back as a drawing.
+        DWORD_PTR shapes = 0;
+        for (POSITION pos = m_ShapeList.GetHeadPosition(); pos;) shapes += m_ShapeList.GetNext(pos) ? 1 : 0;
+        ar.WriteCount(shapes);
+        for (POSITION pos = m_ShapeList.GetHeadPosition(); pos;) {
+            if (CBaseShape* shape = m_ShapeList.GetNext(pos)) ar.WriteObject(shape);
+        }
         return;
     }
     // The same bytes as the list's own loading, but each element must be a shape: a stored
-    // object of any other class, or a null, is a damaged drawing.
+    // object of any other class is a damaged drawing. A null, which earlier saves wrote for a
+    // null entry, is passed over.
     const INT_PTR before = m_ShapeList.GetCount();
     try {
         for (DWORD_PTR n = ar.ReadCount(); n > 0; --n) {
             CObject* object = ar.ReadObject(RUNTIME_CLASS(CBaseShape));
-            if (!object) AfxThrowArchiveException(CArchiveException::badClass, ar.m_strFileName);
-            m_ShapeList.AddTail(static_cast<CBaseShape*>(object));
+            if (object) m_ShapeList.AddTail(static_cast<CBaseShape*>(object));
         }
     } catch (...) {
         // What this load read is ours to free, each object once: back references put one
@@ -60,10 +68,18 @@ void CBaseDoc::OnFileSaveAs() { CDocument::OnFileSaveAs(); }
 
 void CBaseDoc::OnFileClose() { CDocument::OnFileClose(); }
 
-void CBaseDoc::AddNewShape(CBaseShape* shape) { m_vecNewShapes.push_back(shape); }
+// The store deletes what it holds, so it holds each shape once, whatever the host hands it.
+void CBaseDoc::AddNewShape(CBaseShape* shape) {
+    if (std::find(m_vecNewShapes.begin(), m_vecNewShapes.end(), shape) == m_vecNewShapes.end())
+        m_vecNewShapes.push_back(shape);
+}
 
 void CBaseDoc::AddNewShapes(std::vector<CBaseShape*> shapes) {
-    m_vecNewShapes.insert(m_vecNewShapes.end(), shapes.begin(), shapes.end());
+    // A set of what is held keeps handing over a whole drawing at once linear.
+    std::unordered_set<CBaseShape*> held(m_vecNewShapes.begin(), m_vecNewShapes.end());
+    for (CBaseShape* shape : shapes) {
+        if (held.insert(shape).second) m_vecNewShapes.push_back(shape);
+    }
 }
 
 CBaseView* CBaseDoc::GetView() {

@@ -9,9 +9,10 @@
 // harmless and stated beside them.
 //
 // Ownership: the document owns the shapes given to AddNewShape and AddNewShapes and deletes
-// them with itself. The shape and selection lists only refer to shapes: removing a shape from
-// a list never deletes it, and the shapes that loading appends to the shape list are the
-// host's until it hands them to AddNewShape.
+// them with itself; a shape handed over twice is held, and deleted, once. The shape and
+// selection lists only refer to shapes: removing a shape from a list never deletes it, and the
+// shapes that loading appends to the shape list are the host's until it hands them to
+// AddNewShape.
 //
 // Threads: the user-interface thread only; nothing here locks.
 //
@@ -49,7 +50,8 @@ public:
     ~CBaseDoc() override;
 
     // The drawing file body: the shape count, then each shape as an archived object of its
-    // class. Loading accepts only shapes and appends them to m_ShapeList.
+    // class. Null entries of the list are not written. Loading accepts only shapes and appends
+    // them to m_ShapeList, passing over a null that an earlier body holds.
     void Serialize(CArchive& ar) override;
     // Answers 1 and does nothing else.
     BOOL OnNewDocument() override;
@@ -68,7 +70,8 @@ public:
     // Unless a comment says otherwise, an operation answering int returns 0 and touches none
     // of its arguments, and one answering void does nothing.
 
-    // Appends to the owning store; the host puts the shape into m_ShapeList itself.
+    // Appends to the owning store what it does not hold yet; the host puts the shape into
+    // m_ShapeList itself.
     virtual void AddNewShape(CBaseShape* shape);
     virtual void AddNewShapes(std::vector<CBaseShape*> shapes);
     // The selected shapes' BaseIDs, each followed by those of its array members of its kind.

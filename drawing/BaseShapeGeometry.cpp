@@ -14,6 +14,13 @@ constexpr double kMinExtent = 1e-6;
 
 tagPOINTF Point(double x, double y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 
+// Rounds an intermediate value to float, as stored drawings were computed. Through a volatile,
+// because the optimiser's vector code has been seen to keep such a pair of values in double.
+double Narrow(double value) {
+    volatile float narrowed = static_cast<float>(value);
+    return narrowed;
+}
+
 double Degrees(double radians) { return radians * 180.0 / kPi; }
 
 }  // namespace
@@ -43,10 +50,11 @@ tagPOINTF CBaseShape::PointfMirrorXY(tagPOINTF p, tagPOINTF c) {
 }
 
 tagPOINTF CBaseShape::PointfRotate(tagPOINTF p, tagPOINTF c, double angle) {
-    // The angle and its sine and cosine are taken in float, as stored drawings were made with.
-    const float a = static_cast<float>(angle * kPi / 180.0);
-    const float cs = static_cast<float>(std::cos(a)), sn = static_cast<float>(std::sin(a));
-    const double dx = p.x - c.x, dy = p.y - c.y;
+    // The angle and its sine and cosine are rounded to float, as stored drawings were made
+    // with; everything else is double.
+    const double a = Narrow(angle * kPi / 180.0);
+    const double cs = Narrow(std::cos(a)), sn = Narrow(std::sin(a));
+    const double dx = double{p.x} - c.x, dy = double{p.y} - c.y;
     return Point(c.x + (cs * dx - sn * dy), c.y + (dx * sn + dy * cs));
 }
 
@@ -55,15 +63,16 @@ tagPOINTF CBaseShape::PointfRotate(float x, float y, tagPOINTF c, double angle) 
 }
 
 tagPOINTF CBaseShape::PointfZoom(tagPOINTF p, double sx, double sy, tagPOINTF c) {
-    return Point(c.x + (p.x - c.x) * sx, c.y + (p.y - c.y) * sy);
+    return Point(c.x + (double{p.x} - c.x) * sx, c.y + (double{p.y} - c.y) * sy);
 }
 
 tagPOINTF CBaseShape::PointfSlope(tagPOINTF p, double a, double b, tagPOINTF c) {
-    // The second axis is skewed from the result of the first.
-    const float t = static_cast<float>((p.y - c.y) * a);
-    const float x = p.x - t;
-    const float u = static_cast<float>((x - c.x) * b);
-    return tagPOINTF{x, p.y - u};
+    // The second axis is skewed from the result of the first; only the two offsets are
+    // rounded to float on the way.
+    const double t = Narrow((double{p.y} - c.y) * a);
+    const double x = p.x - t;
+    const double u = Narrow((x - c.x) * b);
+    return Point(x, p.y - u);
 }
 
 tagPOINTF CBaseShape::PointfSlope(float x, float y, double a, double b, tagPOINTF c) {
@@ -146,12 +155,13 @@ bool CBaseShape::GetCircleParamerFrom3P(tagPOINTF p1, tagPOINTF p2, tagPOINTF p3
 tagPOINTF CBaseShape::PointfFan(int flag, double radius, double angle, double, Gdiplus::RectF rc,
                                 tagPOINTF p) {
     const double s = flag ? 1.0 : -1.0;
-    const double base = flag ? rc.Y - rc.Height : rc.Y;
+    const double base = flag ? double{rc.Y} - rc.Height : rc.Y;
     const double a0 = angle * kPi / 180.0;
-    const float x0 = static_cast<float>(rc.X - radius * std::cos(a0));
-    const float y0 = static_cast<float>(base - radius * std::sin(a0));
+    // The arc's centre is rounded to float, as stored drawings were made with.
+    const double x0 = Narrow(rc.X - radius * std::cos(a0));
+    const double y0 = Narrow(base - radius * std::sin(a0));
     const double r = radius + s * (base - p.y);
     // The distance along the base line becomes the length along the arc.
-    const double a1 = a0 + ((rc.Width / radius) * s * (p.x - rc.X)) / rc.Width;
+    const double a1 = a0 + ((rc.Width / radius) * s * (double{p.x} - rc.X)) / rc.Width;
     return Point(x0 + r * std::cos(a1), y0 + r * std::sin(a1));
 }

@@ -73,7 +73,8 @@ int CBaseShape::IsIntersectRect(Gdiplus::RectF& r) {
 // Direction of the vector from p2 to p1, in degrees.
 double CBaseShape::GetAngleFrom2Point(tagPOINTF p1, tagPOINTF p2) {
     const float dx = p1.x - p2.x, dy = p1.y - p2.y;
-    const double a = static_cast<float>(std::atan(dy / dx)) * 180.0 / std::numbers::pi;
+    // The quotient is a float; its arc tangent is taken in double, then rounded to float.
+    const double a = static_cast<float>(std::atan(double{dy / dx})) * 180.0 / std::numbers::pi;
     if (dx < 0) return a + 180.0;
     if (dy < 0) return a + 360.0;
     return a;

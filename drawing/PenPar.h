@@ -2,8 +2,9 @@
 //
 // A plain value. The name is held twice: csName is the working copy that the editor uses and
 // wstrName the stored one; whoever stores or reads a pen keeps the two in step (CDocParam
-// refreshes wstrName from csName before it registers it). Copying takes every field; the
-// copy constructor takes wstrName from the source's wstrName, assignment from its csName.
+// refreshes wstrName from csName before it registers it). Copying takes every field;
+// construction takes wstrName from the source's wstrName, assignment (copy or move) from its
+// csName.
 // Nothing here fails or locks: a pen belongs to whoever holds it.
 #pragma once
 
@@ -16,7 +17,7 @@ struct AFX_EXT_CLASS tagPenPar {
     tagPenPar(const tagPenPar&) = default;
     tagPenPar(tagPenPar&&) = default;
     tagPenPar& operator=(const tagPenPar& other);
-    tagPenPar& operator=(tagPenPar&&) = default;
+    tagPenPar& operator=(tagPenPar&& other);
 
     int iSwitchOn = 1;
     CString csName = L"Default";

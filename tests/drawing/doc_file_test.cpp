@@ -25,6 +25,12 @@ const std::string kBody =
     "\x01\x80\x09\x00"s  // the known class 1; length 9
     "\x02\x00"s;         // the object numbered 2 again
 
+// One line of length 7, its class new: the first class and object of a body.
+const std::string kLine7 =
+    "\xFF\xFF\x01\x00\x09\x00"s
+    "CTestLine"
+    "\x07\x00"s;
+
 void FillDrawing(CTestDoc& doc) {
     CTestLine* first = doc.Add(new CTestLine(7));
     doc.Add(new CTestDot(0x00AABBCC));
@@ -100,17 +106,14 @@ TEST_F(DocFiles, ReopenedDrawingHasTheSameShapesAndSharing) {
 }
 
 TEST_F(DocFiles, DamagedBodyThrowsAndFreesWhatItRead) {
-    const std::string line7 =
-        "\xFF\xFF\x01\x00\x09\x00"s
-        "CTestLine"
-        "\x07\x00"s;
     struct Case {
         const char* what;
         std::string bytes;
         int cause;
     } cases[] = {
-        {"cut after the count", "\x02\x00"s + line7, CArchiveException::endOfFile},
-        {"cut inside a shape", "\x01\x00"s + line7.substr(0, line7.size() - 1), CArchiveException::endOfFile},
+        {"cut after the count", "\x02\x00"s + kLine7, CArchiveException::endOfFile},
+        {"cut inside a shape", "\x01\x00"s + kLine7.substr(0, kLine7.size() - 1),
+         CArchiveException::endOfFile},
         {"cut inside a class name",
          "\x01\x00\xFF\xFF\x01\x00\x09\x00"
          "CTest"s,
@@ -120,19 +123,18 @@ TEST_F(DocFiles, DamagedBodyThrowsAndFreesWhatItRead) {
          "Nopes"s,
          CArchiveException::badClass},
         {"class that is no shape",
-         "\x02\x00"s + line7 +
+         "\x02\x00"s + kLine7 +
              "\xFF\xFF\x01\x00\x09\x00"
              "CTestNote"s,
          CArchiveException::badClass},
-        {"a null element", "\x02\x00"s + line7 + "\x00\x00"s, CArchiveException::badClass},
-        {"wild count", "\xFF\xFF\xFF\xFF\xFF\x7F"s + line7, CArchiveException::endOfFile},
-        {"wild back reference", "\x02\x00"s + line7 + "\x63\x00"s, CArchiveException::badIndex},
-        {"back reference to a class", "\x02\x00"s + line7 + "\x01\x00"s, CArchiveException::badIndex},
+        {"wild count", "\xFF\xFF\xFF\xFF\xFF\x7F"s + kLine7, CArchiveException::endOfFile},
+        {"wild back reference", "\x02\x00"s + kLine7 + "\x63\x00"s, CArchiveException::badIndex},
+        {"back reference to a class", "\x02\x00"s + kLine7 + "\x01\x00"s, CArchiveException::badIndex},
         {"wrong schema",
          "\x01\x00\xFF\xFF\x07\x00\x09\x00"
          "CTestLine\x07\x00"s,
          CArchiveException::badSchema},
-        {"shared shape, then cut", "\x04\x00"s + line7 + "\x02\x00\x02\x00"s, CArchiveException::endOfFile},
+        {"shared shape, then cut", "\x04\x00"s + kLine7 + "\x02\x00\x02\x00"s, CArchiveException::endOfFile},
     };
     for (const Case& c : cases) {
         CTestDoc doc;
@@ -141,6 +143,47 @@ TEST_F(DocFiles, DamagedBodyThrowsAndFreesWhatItRead) {
         EXPECT_EQ(1, g_liveShapes) << c.what;
         ASSERT_EQ(1, doc.m_ShapeList.GetCount()) << c.what;
         EXPECT_EQ(kept, doc.m_ShapeList.GetHead()) << c.what;
+    }
+}
+
+TEST_F(DocFiles, NullEntriesAreNeitherWrittenNorKept) {
+    // A null in the list is left out of the body, so that what was written reads back.
+    {
+        CTestDoc doc;
+        doc.m_ShapeList.AddTail(static_cast<CBaseShape*>(nullptr));
+        FillDrawing(doc);
+        doc.m_ShapeList.InsertAfter(doc.m_ShapeList.FindIndex(2), static_cast<CBaseShape*>(nullptr));
+        doc.m_ShapeList.AddTail(static_cast<CBaseShape*>(nullptr));
+        ASSERT_TRUE(doc.OnSaveDocument(SuiteFolder() + L"drawing.qorx"));
+        EXPECT_EQ(kBody, FileBytes(L"drawing.qorx"));
+        EXPECT_EQ(7, doc.m_ShapeList.GetCount());  // saving leaves the list as it was
+    }
+    MessageBoxHook boxes;  // a body that cannot be read is reported in a box
+    CTestDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(SuiteFolder() + L"drawing.qorx"));
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_EQ(4, reopened.m_ShapeList.GetCount());
+    EXPECT_EQ(3, g_liveShapes);
+
+    // A null met in an older body takes no place in the numbering and is passed over.
+    const std::string null = "\x00\x00"s;
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int count;
+    } cases[] = {
+        {"only nulls", "\x02\x00"s + null + null, 0},
+        {"null first", "\x02\x00"s + null + kLine7, 1},
+        {"null between a shape and its back reference", "\x03\x00"s + kLine7 + null + "\x02\x00"s, 2},
+        {"null last", "\x02\x00"s + kLine7 + null, 1},
+    };
+    for (const Case& c : cases) {
+        CTestDoc doc;
+        EXPECT_EQ(-1, LoadBody(doc, c.bytes)) << c.what;
+        ASSERT_EQ(c.count, doc.m_ShapeList.GetCount()) << c.what;
+        for (POSITION pos = doc.m_ShapeList.GetHeadPosition(); pos;)
+            EXPECT_EQ(7, static_cast<CTestLine*>(doc.m_ShapeList.GetNext(pos))->m_length) << c.what;
+        if (c.count > 0) delete doc.m_ShapeList.GetHead();  // the host's until it is handed over
     }
 }
 

@@ -243,6 +243,18 @@ TEST(DocStore, DeletesWhatItOwnsAndFreesItsModule) {
     EXPECT_EQ(nullptr, GetModuleHandleW(L"msimg32.dll"));
 }
 
+TEST(DocStore, HoldsAShapeOnce) {
+    auto* doc = new CTestDoc;
+    auto* line = new CTestLine;
+    auto* dot = new CTestDot;
+    doc->AddNewShape(line);
+    doc->AddNewShape(line);
+    doc->AddNewShapes({dot, line, dot});
+    EXPECT_EQ((std::vector<CBaseShape*>{line, dot}), doc->m_vecNewShapes);
+    delete doc;  // each shape deleted once
+    EXPECT_EQ(0, g_liveShapes);
+}
+
 TEST(DocSort, WeightOfTheFirstFlattenedPoint) {
     class CStartsAt : public CTestLine {
         int GetFlattenPathFirstPoint(tagPOINTF& p) override {

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <functional>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -308,6 +309,19 @@ TEST(Pen, CopyTakesTheStoredNameAssignmentTheWorkingOne) {
     EXPECT_EQ(9.0f, assigned.fOverlapLen);
     assigned = assigned;
     EXPECT_EQ(L"Working", assigned.wstrName);
+
+    // A move is an assignment too: the stored name still follows the working one.
+    tagPenPar moved;
+    moved = tagPenPar(source);  // a temporary whose wstrName is "Stored"
+    EXPECT_EQ(L"Working", moved.wstrName);
+    EXPECT_TRUE(SameStored(assigned, moved));
+    tagPenPar donor = source;
+    donor.wstrName = L"Stored";
+    moved = std::move(donor);
+    EXPECT_EQ(L"Working", moved.wstrName);
+    tagPenPar taken(source);
+    const tagPenPar built(std::move(taken));  // construction keeps the stored name
+    EXPECT_EQ(L"Stored", built.wstrName);
 }
 
 TEST(PenColumns, LabelsWidthsAndValues) {

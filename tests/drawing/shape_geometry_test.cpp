@@ -111,6 +111,38 @@ TEST(ShapeGeometry, ExactPoints) {
     EXPECT_EQ(s.y, 1);
 }
 
+// Exact bits, the same in the 32-bit and the 64-bit build. Each value was worked out in double
+// from the float inputs, rounding to float only where the transform itself rounds: the angle,
+// cosine and sine of a rotation, the two skew offsets, the centre of the arc, and the result.
+// A difference of two coordinates is taken in double too (3.3f - 1.1f is not a float).
+TEST(ShapeGeometry, ExactBitsInEveryBuild) {
+    CBaseShape shape;
+    const tagPOINTF p{3.3f, 1.7f}, c{1.1f, 0.45f};
+    const Gdiplus::RectF rc(1.1f, 2.2f, 5, 3);
+    struct Case {
+        const char* what;
+        tagPOINTF got, want;
+    } cases[] = {
+        {"rotate 30", CBaseShape::PointfRotate(p, c, 30), {0x1.30ac38p+1f, 0x1.50f6ccp+1f}},
+        {"rotate -47.5",
+         CBaseShape::PointfRotate(123.456f, -7.89f, tagPOINTF{0.3f, 0.7f}, -47.5),
+         {0x1.34addap+6f, -0x1.7f9d22p+6f}},
+        {"zoom 1.5, -0.75", CBaseShape::PointfZoom(p, 1.5, -0.75, c), {0x1.19999ap+2f, -0x1.f33338p-2f}},
+        {"skew 0.35, -0.6", CBaseShape::PointfSlope(p, 0.35, -0.6, c), {0x1.6e6666p+1f, 0x1.60f5c2p+1f}},
+        {"arc on the top edge", shape.PointfFan(0, 10.3, 30, 0, rc, p), {0x1.83460ep+0f, 0x1.44b21ep-5f}},
+        {"arc on the bottom edge",
+         shape.PointfFan(1, 10.3, 30, 0, rc, p),
+         {-0x1.05caf2p+1f, -0x1.69dbc4p-1f}},
+        {"arc turning back",
+         shape.PointfFan(1, 25, -15, 0, Gdiplus::RectF(-4.7f, 12.9f, 31.3f, 2.3f), tagPOINTF{11.1f, 10.8f}),
+         {-0x1.6e9b44p+2f, 0x1.a0b0dap+4f}},
+    };
+    for (const Case& k : cases) {
+        EXPECT_EQ(k.got.x, k.want.x) << k.what << std::hexfloat << ": x " << k.got.x;
+        EXPECT_EQ(k.got.y, k.want.y) << k.what << std::hexfloat << ": y " << k.got.y;
+    }
+}
+
 TEST(ShapeGeometry, BoundingRectangle) {
     struct Case {
         std::vector<tagPOINTF> points;
