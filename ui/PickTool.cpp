@@ -46,13 +46,15 @@ int CPickTool::OnLButtonDown(UINT nFlags, tagPOINTF pt, CPoint point) {
     m_nShiftDown = nFlags & MK_SHIFT;
     m_ptDownDev = m_ptBandDev = point;
 
-    if (view.m_nSelectState == 0) {  // a box selection starts
+    const bool newSelection = view.m_nSelectState == 0;
+    if (newSelection) {
         m_tracker.m_nMode = CAdvTracker::modeResize;
         view.m_nPickMode = 0;
+    }
+    if (newSelection || IsCtrlClick(nFlags)) {  // a box that selects, or adds to the selection
         view.SetCapture();
         return 0;
     }
-    if (IsCtrlClick(nFlags)) return 0;
 
     int result = 0;
     int hit = m_tracker.HitTest(point);
@@ -78,13 +80,17 @@ int CPickTool::OnLButtonDown(UINT nFlags, tagPOINTF pt, CPoint point) {
     }
     m_nHit = hit;
     const int handle = m_tracker.HitTestHandles(point);
-    if (handle >= 0) {
-        m_tracker.m_bAllowInvert = TRUE;
-        m_tracker.TrackHandle(handle, &view, point, nullptr);
-        // The loop ran the release through OnLButtonUp; when it left without one, the drag
-        // was cancelled and nothing of it may be applied by a later release.
-        if (view.m_bLButtonDown == 1) CancelDrag();
+    if (handle < 0) {
+        // A move by the body, or a box after a miss: without the tracker's loop the view holds
+        // the mouse itself, so that the release comes here wherever it happens.
+        view.SetCapture();
+        return result;
     }
+    m_tracker.m_bAllowInvert = TRUE;
+    m_tracker.TrackHandle(handle, &view, point, nullptr);
+    // The loop ran the release through OnLButtonUp; when it left without one, the drag was
+    // cancelled and nothing of it may be applied by a later release.
+    if (view.m_bLButtonDown == 1) CancelDrag();
     return result;
 }
 

@@ -9,9 +9,11 @@
 // between resize and rotate; a double click on a lone selected shape of kind 13 asks the
 // document to edit it (ModifyShapeCap). A drag that defines no finite change asks nothing.
 //
-// The host's view creates the tool with itself and forwards its mouse messages to it; the
-// press runs the tracker's modal loop, which dispatches the moves and the release back through
-// the view to this tool. Ownership as CBaseTool. Threads: the view's user-interface thread.
+// The host's view creates the tool with itself and forwards its mouse messages to it; a press
+// on a handle or the centre mark runs the tracker's modal loop, which dispatches the moves and
+// the release back through the view to this tool. Every other press captures the mouse for the
+// view, so every drag ends here with its release, even one let go over another window.
+// Ownership as CBaseTool. Threads: the view's user-interface thread.
 #pragma once
 
 #include <afxwin.h>

@@ -1,11 +1,16 @@
+#include <afxres.h>
 #include <afxtempl.h>
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "ArchiveFixtures.h"
+#include "support/DialogDriver.h"
 #include "support/MessageBoxHook.h"
+#include "support/Screenshot.h"
+#include "support/UserInput.h"
 
 namespace {
 
@@ -163,11 +168,11 @@ TEST_F(CDocumentFiles, ADamagedFileOpensNothingAndLeaksNothing) {
     EXPECT_NE(std::wstring::npos, boxes.Shown()[0].text.find(L"could not be opened"));
 }
 
-TEST_F(CDocumentFiles, SaveTakesThePathAndSaveAsNeedsADialog) {
+TEST_F(CDocumentFiles, SaveTakesThePathAndWithoutAnApplicationAsksForNone) {
     CDotDoc doc;
     doc.Add(7);
     doc.SetModifiedFlag();
-    doc.OnFileSave();  // no path yet: a name would have to be asked for
+    doc.OnFileSave();  // no path yet, and no application to ask for one through
     EXPECT_TRUE(doc.IsModified());
     EXPECT_FALSE(doc.DoSave(nullptr));
 
@@ -293,3 +298,248 @@ TEST_F(CDocumentFiles, TemplatesMakeNumberedDocumentsAndOpenFiles) {
     CMultiDocTemplate notADocument(0, RUNTIME_CLASS(CDot), nullptr, nullptr);
     EXPECT_EQ(nullptr, notADocument.CreateNewDocument());
 }
+
+namespace {
+
+// A view of the dots, which shows nothing: the windows are there so that commands and closing
+// take the application's roads.
+class CDotView : public CView {
+    DECLARE_DYNCREATE(CDotView)
+public:
+    void OnDraw(CDC*) override {}
+};
+IMPLEMENT_DYNCREATE(CDotView, CView)
+
+// What a step saw of the file dialog.
+struct SeenDialog {
+    std::wstring caption;
+    HWND owner = nullptr;
+    std::wstring proposed;  // the file name box as the dialog opened
+    std::wstring filter;    // the file type shown
+    bool stuck = false;     // the dialog did not take the answer and had to be cancelled
+};
+
+std::wstring TextOf(HWND window) {
+    wchar_t text[512] = {};
+    if (window) GetWindowTextW(window, text, 512);
+    return text;
+}
+
+// The file dialog's own controls: the file name box (a combo box, or an edit box in the older
+// layout) and the list of file types.
+constexpr int kFileNameCombo = 0x47C, kFileNameEdit = 0x480, kFileTypes = 0x470;
+
+HWND FileNameBox(HWND dialog) {
+    HWND box = GetDlgItem(dialog, kFileNameCombo);
+    return box ? box : GetDlgItem(dialog, kFileNameEdit);
+}
+
+// Whether the file exists; reading one that does not would throw.
+bool Exists(LPCWSTR path) { return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES; }
+
+// A running drawing application: an MDI main frame with the drawing template, whose documents
+// open in child frames. The dialogs are worked by real key presses and button clicks.
+class FileDialogs : public CDocumentFiles {
+protected:
+    void SetUp() override {
+        CDocumentFiles::SetUp();
+        DeleteFileW(L"docs\\saved.qorx");
+        auto* frame = new CMDIFrameWnd;
+        ASSERT_TRUE(frame->Create(nullptr, L"Drawings", WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                                  CRect(20, 20, 620, 470)));
+        app.m_pMainWnd = frame;
+        frame->ShowWindow(SW_SHOW);
+        frame->UpdateWindow();
+        app.AddDocTemplate(new CMultiDocTemplate(200, RUNTIME_CLASS(CDotDoc), RUNTIME_CLASS(CMDIChildWnd),
+                                                 RUNTIME_CLASS(CDotView)));
+    }
+    void TearDown() override {
+        if (app.m_pMainWnd) {
+            MessageBoxHook boxes(IDNO);
+            app.m_pMainWnd->SendMessage(WM_CLOSE);
+        }
+        control_input::PumpFor(50);
+    }
+
+    // A new drawing with two dots, changed since it was made.
+    CDotDoc* NewDrawing() {
+        app.OnFileNew();
+        POSITION t = app.GetFirstDocTemplatePosition();
+        CDocTemplate* drawings = app.GetNextDocTemplate(t);
+        CDocument* last = nullptr;
+        for (POSITION d = drawings->GetFirstDocPosition(); d;) last = drawings->GetNextDoc(d);
+        auto* doc = static_cast<CDotDoc*>(last);
+        doc->Add(7);
+        doc->Add(9);
+        doc->SetModifiedFlag();
+        return doc;
+    }
+
+    // The next file dialog: note what it shows, then type the name (a full path, without
+    // extension) into its file name box and press its default button once the box shows it;
+    // or, without a name, press Cancel.
+    void Answer(DialogDriver& driver, SeenDialog& seen, const std::wstring& typed,
+                const wchar_t* shot = nullptr) {
+        driver.Then([&seen, typed, shot](HWND dialog) {
+            seen.caption = TextOf(dialog);
+            seen.owner = GetWindow(dialog, GW_OWNER);
+            seen.filter = TextOf(GetDlgItem(dialog, kFileTypes));
+            HWND name = FileNameBox(dialog);
+            seen.proposed = TextOf(name);
+            if (shot) SaveClientBitmap(dialog, shot);
+            if (typed.empty()) {
+                PressButton(dialog, IDCANCEL);
+                return;
+            }
+            control_input::BringToFront(name);
+            SendMessageW(GetFocus(), EM_SETSEL, 0, -1);  // typing replaces the proposed name
+            for (wchar_t c : typed) {
+                INPUT key[2] = {};
+                key[0].type = key[1].type = INPUT_KEYBOARD;
+                key[0].ki.wScan = key[1].ki.wScan = c;
+                key[0].ki.dwFlags = KEYEVENTF_UNICODE;
+                key[1].ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
+                SendInput(2, key, sizeof(INPUT));
+            }
+        });
+        if (!typed.empty())
+            WhenReady(
+                driver, [typed](HWND dialog) { return TextOf(FileNameBox(dialog)) == typed; },
+                [](HWND dialog) { PressButton(dialog, IDOK); });
+        // A dialog still up long after its last step is cancelled: a failing test must not hang.
+        const ULONGLONG deadline = GetTickCount64() + 30000;
+        WhenReady(
+            driver, [deadline](HWND) { return GetTickCount64() > deadline; },
+            [&seen](HWND dialog) {
+                seen.stuck = true;
+                PressButton(dialog, IDCANCEL);
+            });
+    }
+
+    // A step that waits, tick after tick, until ready holds for the dialog in front.
+    static void WhenReady(DialogDriver& driver, std::function<bool(HWND)> ready, DialogDriver::Step step) {
+        driver.Then([&driver, ready, step](HWND dialog) {
+            if (ready(dialog))
+                step(dialog);
+            else
+                WhenReady(driver, ready, step);
+        });
+    }
+
+    static std::wstring FullPath(LPCWSTR relative) {
+        wchar_t full[MAX_PATH];
+        GetFullPathNameW(relative, MAX_PATH, full, nullptr);
+        return full;
+    }
+
+    CWinApp app{L"Drawings"};
+};
+
+TEST_F(FileDialogs, SavingANewDrawingAsksForItsNameAndCancelChangesNothing) {
+    CDotDoc* doc = NewDrawing();
+    ASSERT_NE(nullptr, doc);
+    ASSERT_TRUE(doc->GetTitle() == L"Drawing1");
+    {
+        DialogDriver driver;
+        SeenDialog seen;
+        const std::wstring shot = FullPath(L"save_as_dialog.bmp");  // the dialog browses other folders
+        Answer(driver, seen, FullPath(L"docs\\saved"), shot.c_str());
+        app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);  // File, Save (and Ctrl+S)
+        EXPECT_FALSE(seen.caption.empty()) << "no file dialog came";
+        EXPECT_FALSE(seen.stuck);
+        EXPECT_EQ(L"Save As", seen.caption);
+        EXPECT_EQ(app.m_pMainWnd->GetSafeHwnd(), seen.owner);
+        EXPECT_EQ(L"Drawing1.qorx", seen.proposed);
+        EXPECT_EQ(L"Drawings (*.qorx)", seen.filter);
+    }
+    // The extension came from the template; the document took the new name.
+    ASSERT_TRUE(Exists(L"docs\\saved.qorx"));
+    EXPECT_EQ(kTwoDots, ReadBytes(L"docs\\saved.qorx"));
+    EXPECT_TRUE(doc->GetPathName() == FullPath(L"docs\\saved.qorx").c_str());
+    EXPECT_TRUE(doc->GetTitle() == L"saved.qorx");
+    EXPECT_FALSE(doc->IsModified());
+
+    // Save As, cancelled: the file, the name and the changes stay as they were.
+    doc->Add(11);
+    doc->SetModifiedFlag();
+    {
+        DialogDriver driver;
+        SeenDialog seen;
+        Answer(driver, seen, L"");
+        app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE_AS);
+        EXPECT_FALSE(seen.caption.empty()) << "no file dialog came";
+        EXPECT_FALSE(seen.stuck);
+        EXPECT_EQ(L"saved.qorx", seen.proposed);  // shown in the file's folder
+    }
+    EXPECT_EQ(kTwoDots, ReadBytes(L"docs\\saved.qorx"));
+    EXPECT_TRUE(doc->GetTitle() == L"saved.qorx");
+    EXPECT_TRUE(doc->IsModified());
+}
+
+// "Yes" to the question at exit on a drawing that was never saved asks for a name; Cancel in
+// that dialog keeps the application open, a name saves the drawing and lets it close.
+TEST_F(FileDialogs, ExitWithYesSavesANewDrawingUnderTheNameAskedFor) {
+    struct Case {
+        const char* what;
+        std::wstring typed;
+        bool closes;
+    } const kCases[] = {{"Cancel", L"", false}, {"a name", FullPath(L"docs\\saved"), true}};
+    CDotDoc* doc = NewDrawing();
+    const int live = g_liveDocuments;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        MessageBoxHook boxes(IDYES);
+        DialogDriver driver;
+        SeenDialog seen;
+        Answer(driver, seen, c.typed);
+        app.m_pMainWnd->SendMessage(WM_CLOSE);
+        ASSERT_FALSE(boxes.Shown().empty());
+        EXPECT_EQ(L"Save the changes to Drawing1?", boxes.Shown()[0].text);
+        EXPECT_FALSE(seen.caption.empty()) << "no file dialog came";
+        EXPECT_FALSE(seen.stuck);
+        EXPECT_EQ(L"Drawing1.qorx", seen.proposed);
+        EXPECT_EQ(c.closes, app.m_pMainWnd == nullptr);
+        EXPECT_EQ(c.closes ? live - 1 : live, g_liveDocuments);
+        if (c.closes) {
+            ASSERT_TRUE(Exists(L"docs\\saved.qorx"));
+            EXPECT_EQ(kTwoDots, ReadBytes(L"docs\\saved.qorx"));
+        } else {
+            EXPECT_FALSE(Exists(L"docs\\saved.qorx"));
+            EXPECT_TRUE(doc->IsModified());
+            EXPECT_TRUE(doc->GetPathName().IsEmpty());
+        }
+    }
+}
+
+// Open asks through the same dialog, with the templates' files listed.
+TEST_F(FileDialogs, OpenAsksForAFileWithTheSameDialog) {
+    WriteBytes(L"docs\\part.qorx", kTwoDots);
+    const int live = g_liveDocuments;
+    {
+        DialogDriver driver;
+        SeenDialog seen;
+        Answer(driver, seen, L"");
+        app.OnFileOpen();
+        EXPECT_FALSE(seen.caption.empty()) << "no file dialog came";
+        EXPECT_FALSE(seen.stuck);
+        EXPECT_EQ(L"Open", seen.caption);
+        EXPECT_EQ(L"Drawings (*.qorx)", seen.filter);
+    }
+    EXPECT_EQ(live, g_liveDocuments);
+
+    DialogDriver driver;
+    SeenDialog seen;
+    Answer(driver, seen, FullPath(L"docs\\part.qorx"));
+    app.OnFileOpen();
+    EXPECT_FALSE(seen.caption.empty()) << "no file dialog came";
+    EXPECT_FALSE(seen.stuck);
+    ASSERT_EQ(live + 1, g_liveDocuments);
+    POSITION t = app.GetFirstDocTemplatePosition();
+    CDocTemplate* drawings = app.GetNextDocTemplate(t);
+    POSITION d = drawings->GetFirstDocPosition();
+    auto* opened = static_cast<CDotDoc*>(drawings->GetNextDoc(d));
+    EXPECT_TRUE(opened->GetTitle() == L"part.qorx");
+    EXPECT_EQ(2, opened->m_dots.GetCount());
+}
+
+}  // namespace

@@ -149,23 +149,28 @@ int RecordingDoc::SelectTheShape(CBaseShape*, bool bAdd) {
     return 0;
 }
 
+// The edits change nothing here, but redraw the view as a host's document does after one.
 int RecordingDoc::MoveShape(float dx, float dy, bool bCopy) {
     Record("MoveShape(%.3f,%.3f,%d)", dx, dy, bCopy);
+    FreshView();
     return 0;
 }
 
 int RecordingDoc::ZoomShape(tagPOINTF c, double sx, double sy, int nMode) {
     Record("ZoomShape(%.3f,%.3f,%.3f,%.3f,%d)", c.x, c.y, sx, sy, nMode);
+    FreshView();
     return 0;
 }
 
 int RecordingDoc::RotateShape(double angle, tagPOINTF c, bool bCopy) {
     Record("RotateShape(%.3f,%.3f,%.3f,%d)", angle, c.x, c.y, bCopy);
+    FreshView();
     return 0;
 }
 
 int RecordingDoc::SlopeShape(tagPOINTF c, double a, double b, int nMode) {
     Record("SlopeShape(%.3f,%.3f,%.3f,%.3f,%d)", c.x, c.y, a, b, nMode);
+    FreshView();
     return 0;
 }
 

@@ -9,7 +9,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <atomic>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace uitest {
 namespace {
@@ -101,6 +105,105 @@ TEST_F(PickToolTest, DragsAskTheDocumentForOneEditAndARecord) {
         EXPECT_EQ(0, view->m_bLButtonDown);
         EXPECT_EQ(-1, view->m_nBufferState);
     }
+}
+
+// The pixels of the view's client area in one colour: what is left of a drag's blue preview.
+int PixelsOfColour(HWND window, COLORREF colour) {
+    RECT client;
+    GetClientRect(window, &client);
+    BITMAPINFOHEADER info{sizeof(info), client.right, -client.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    std::vector<DWORD> bits(static_cast<size_t>(client.right) * client.bottom);
+    HDC dc = GetDC(window);
+    HDC memory = CreateCompatibleDC(dc);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+    GetDIBits(memory, bitmap, 0, client.bottom, bits.data(), reinterpret_cast<BITMAPINFO*>(&info),
+              DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(window, dc);
+    const DWORD wanted = GetRValue(colour) << 16 | GetGValue(colour) << 8 | GetBValue(colour);
+    return static_cast<int>(
+        std::count_if(bits.begin(), bits.end(), [&](DWORD p) { return (p & 0xFFFFFF) == wanted; }));
+}
+
+struct OutsideCase {
+    const char* what;
+    POINT from;
+    int steps;  // moves on the way; a single one leaves the view at once
+    std::vector<std::string> calls;
+};
+
+// Every drag ends at the client point (500, 150), model (75, 0), over a window beside the view.
+// The body moves by (75, 0) - (-18, 8). The corner resize against (-20, 10): x 95 / 12, y -10 / -12,
+// the smaller one kept. A box leaves the view at once, before it could hold the cursor inside;
+// it selects nothing there.
+const OutsideCase kOutside[] = {
+    {"move by the body", kBody, 4, {"MoveShape(93.000,-8.000,1)", "UpdateRecored(1,1)"}},
+    {"corner resize", kBottomRight, 4, {"ZoomShape(-20.000,10.000,0.833,0.833,1)", "UpdateRecored(1,1)"}},
+    {"box after a miss", kEmpty, 1, {"SelectShape(0)"}},
+};
+
+TEST_F(PickToolTest, ADragReleasedOverAnotherWindowEndsInTheView) {
+    CWnd other;
+    ASSERT_TRUE(other.CreateEx(0, nullptr, L"beside", WS_POPUP | WS_VISIBLE, 460, 40, 200, kClientHeight,
+                               nullptr, nullptr));
+    const POINT to{500, 150};
+    POINT screen = to;
+    ClientToScreen(View(), &screen);
+    ASSERT_EQ(other.GetSafeHwnd(), WindowFromPoint(screen));
+
+    for (const OutsideCase& c : kOutside) {
+        SCOPED_TRACE(c.what);
+        SelectOnly({a});
+        // Played by a hand of its own, each step taken by the view before the next (queued
+        // together, the moves would merge into one), while this thread runs the view, and the
+        // tracker's loop when the press starts one.
+        std::atomic<bool> played{false};
+        {
+            const HWND viewWindow = View();
+            InputPlayer hand([&] {
+                input::PointerTo(viewWindow, c.from);
+                input::LeftDown();
+                for (int i = 1; i <= c.steps; ++i) {
+                    Sleep(60);
+                    input::PointerTo(viewWindow, {c.from.x + (to.x - c.from.x) * i / c.steps,
+                                                  c.from.y + (to.y - c.from.y) * i / c.steps});
+                }
+                Sleep(60);
+                input::LeftUp();
+                played = true;
+            });
+            control_input::PumpUntil([&] { return played.load(); }, 20000);
+        }
+        Pump();  // no repaint of our own: what the release left is on the screen
+        EXPECT_EQ(c.calls, doc->calls);
+        EXPECT_EQ(0, view->m_bLButtonDown);
+        EXPECT_EQ(-1, view->m_nBufferState);
+        EXPECT_EQ(nullptr, GetCapture());
+        EXPECT_EQ(0, PixelsOfColour(View(), RGB(0, 130, 255))) << "the preview stays on the screen";
+        if (c.from.x == kBody.x) {
+            EXPECT_TRUE(SaveClientBitmap(View(), L"drag_released_outside.bmp"));
+        }
+    }
+    other.DestroyWindow();
+
+    // A box that Ctrl adds with holds the mouse from its press too. (Wine takes a key sent as
+    // input back up when the pointer enters another window, so this one stays in the view.)
+    SelectOnly({a});
+    input::PointerTo(View(), {250, 250});
+    Pump();
+    input::Key(VK_CONTROL, false);
+    input::LeftDown();
+    Pump();
+    EXPECT_EQ(View(), GetCapture());
+    input::LeftUp();
+    input::Key(VK_CONTROL, true);
+    Pump();
+    EXPECT_THAT(doc->calls, ElementsAre("SelectShape(8)"));
+    EXPECT_EQ(nullptr, GetCapture());
 }
 
 TEST_F(PickToolTest, AClickOnTheTrackerSwitchesBetweenResizeAndRotate) {

@@ -1,6 +1,8 @@
 // The application's document templates: new and opened documents, saving and closing them all.
 #include <afxwin.h>
 
+#include "TemplateFilter.h"
+
 void CWinApp::AddDocTemplate(CDocTemplate* pTemplate) {
     if (pTemplate) m_templateList.AddTail(pTemplate);
 }
@@ -18,22 +20,13 @@ bool SamePath(const CString& a, LPCTSTR b) {
     return n > 0 && n < MAX_PATH && a.CompareNoCase(full) == 0;
 }
 
-// Whether the file's extension is one of the template's filter (";"-separated "*.ext" or ".ext").
+// Whether the file's extension is one of the template's.
 bool MatchesExtension(const CDocTemplate& docTemplate, const CString& path) {
-    CString filter;
-    if (!docTemplate.GetDocString(filter, CDocTemplate::filterExt)) return false;
     int dot = path.ReverseFind(L'.');
     if (dot < 0) return false;
     CString extension = path.Mid(dot);
-    int start = 0;
-    while (start <= filter.GetLength()) {
-        int end = filter.Find(L';', start);
-        if (end < 0) end = filter.GetLength();
-        CString one = filter.Mid(start, end - start);
-        one.TrimLeft(L'*');
-        if (!one.IsEmpty() && one.CompareNoCase(extension) == 0) return true;
-        start = end + 1;
-    }
+    for (const CString& one : daxmfc::TemplateExtensions(docTemplate))
+        if (one.CompareNoCase(extension) == 0) return true;
     return false;
 }
 

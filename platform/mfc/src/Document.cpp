@@ -1,6 +1,12 @@
 #include <afxres.h>
 #include <afxwin.h>
 
+#include <commdlg.h>
+
+#include <vector>
+
+#include "TemplateFilter.h"
+
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
 BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
@@ -38,12 +44,34 @@ BOOL CDocument::OnNewDocument() {
     return TRUE;
 }
 
-// Without a name there is nobody to ask yet: the file dialog comes with the window classes.
+namespace {
+
+// What the file dialog proposes for a document that has never been saved: its title, cut
+// before anything that would make it a path, with the template's extension.
+CString ProposedName(const CString& title, const CDocTemplate* docTemplate) {
+    CString name = title;
+    if (int bad = name.FindOneOf(L"\\/:*?\"<>|"); bad >= 0) name = name.Left(bad);
+    if (!docTemplate) return name;
+    const std::vector<CString> extensions = daxmfc::TemplateExtensions(*docTemplate);
+    if (!extensions.empty() && name.Right(extensions[0].GetLength()).CompareNoCase(extensions[0]) != 0)
+        name += extensions[0];
+    return name;
+}
+
+}  // namespace
+
 // A failed save leaves the earlier file whole, so unlike a save that truncates the target
 // first, there is nothing to remove afterwards.
 BOOL CDocument::DoSave(LPCTSTR lpszPathName, BOOL bReplace) {
-    if (!lpszPathName || !*lpszPathName) return FALSE;
     CString name(lpszPathName);
+    if (name.IsEmpty()) {
+        CWinApp* app = AfxGetApp();
+        if (!app) return FALSE;  // nobody to show the dialog
+        name = m_strPathName.IsEmpty() ? ProposedName(m_strTitle, m_pDocTemplate) : m_strPathName;
+        if (!app->DoPromptFileName(name, bReplace ? AFX_IDS_SAVEFILE : AFX_IDS_SAVEFILECOPY,
+                                   OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, FALSE, m_pDocTemplate))
+            return FALSE;
+    }
     if (!OnSaveDocument(name)) return FALSE;
     if (bReplace) SetPathName(name);
     return TRUE;

@@ -9,12 +9,12 @@
 // beside the target and puts it in the target's place only once the archive is complete. A
 // failed save or open shows why through ReportSaveLoadException (a message box; override it to
 // report elsewhere) and returns FALSE. Commands routed to a document go to its own map, then
-// to its template's. The file dialog of Save As comes with the window classes:
-// until then DoSave without a path name (Save As, or a document that has none yet, or whose file
-// is read-only) returns FALSE and changes nothing. The document's views join it when they are
-// created and leave it when they are deleted (the document does not own them); when the last
-// one leaves, a document with m_bAutoDelete closes. OnCloseDocument destroys the frames of its
-// views first. Call from the user-interface thread.
+// to its template's. DoSave without a path name (Save As, or a document that has none yet, or
+// whose file is read-only) asks for one with the application's file dialog; Cancel there
+// changes nothing and answers FALSE, which also keeps a closing window open. The document's
+// views join it when they are created and leave it when they are deleted (the document does
+// not own them); when the last one leaves, a document with m_bAutoDelete closes.
+// OnCloseDocument destroys the frames of its views first. Call from the user-interface thread.
 #pragma once
 
 #include "afxmfcapi.h"
@@ -86,7 +86,9 @@ public:
     // Called when the application is idle; the base does nothing.
     virtual void OnIdle() {}
 
-    // Saves under lpszPathName (null: ask for one, which cannot be done yet: FALSE). With
+    // Saves under lpszPathName. Without one it asks with CWinApp::DoPromptFileName, proposing
+    // the document's path, or for a new document its title with the template's extension;
+    // FALSE when the user cancels (or there is no application object to ask through). With
     // bReplace the document takes the new path and title.
     virtual BOOL DoSave(LPCTSTR lpszPathName, BOOL bReplace = TRUE);
     // Saves under the document's path, or as DoSave(nullptr) when the file is read-only or

@@ -74,12 +74,25 @@ public:
     // The document open under that path (its frame is activated), else one opened by the
     // template whose file extension matches, else by the first template. Null on failure.
     virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
-    // Asks to save every modified document; FALSE when the user chose to stay.
+    // Asks to save every modified document; FALSE when the user chose to stay (a Cancel in
+    // the question or in the file dialog of a document that has no name yet).
     virtual BOOL SaveAllModified();
     // Closes every document of every template.
     void CloseAllDocuments(BOOL bEndSession);
+    // Asks for a file name with the common file dialog, owned by the active window: the
+    // dialog for opening (bOpenFileDialog) or for saving (which asks before overwriting).
+    // fileName comes in as the proposed name and leaves as the chosen full path. The filter
+    // lists pTemplate's files, or those of every template when it is null, then all files; a
+    // name typed without extension gets the first one of the filter. nIDSTitle names the
+    // dialog's title (AFX_IDS_OPENFILE, AFX_IDS_SAVEFILE, or a string of the host's). lFlags
+    // are OFN_ flags. FALSE when the user cancelled or the dialog could not be shown; fileName
+    // is then as it was.
+    BOOL DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
+                          CDocTemplate* pTemplate);
     // A new untitled document of the first template (ID_FILE_NEW in a host's map).
     afx_msg void OnFileNew();
+    // Asks for a file with DoPromptFileName and opens it (ID_FILE_OPEN in a host's map).
+    afx_msg void OnFileOpen();
 
     LPCTSTR m_pszAppName = nullptr;  // owned by the object
     LPCTSTR m_pszExeName = nullptr;  // owned by the object
@@ -91,6 +104,13 @@ private:
     CString m_appName;
     CString m_exeName;
     CPtrList m_templateList;  // owned CDocTemplate*
+};
+
+// Titles of the file dialog that DoPromptFileName shows.
+enum : UINT {
+    AFX_IDS_OPENFILE = 0xF000,
+    AFX_IDS_SAVEFILE = 0xF001,
+    AFX_IDS_SAVEFILECOPY = 0xF002,
 };
 
 // Posted to the main window at idle, so that frames can bring their command items up to date.
