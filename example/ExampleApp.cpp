@@ -66,6 +66,8 @@ private:
 
 BEGIN_MESSAGE_MAP(CExampleApp, CWinApp)
 ON_COMMAND(ID_FILE_NEW, OnFileNew)
+// Open and Save As ask through the application's one file dialog, with the template's filter.
+ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
 END_MESSAGE_MAP()
 
 CExampleApp theApp;

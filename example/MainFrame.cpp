@@ -1,7 +1,5 @@
 #include "MainFrame.h"
 
-#include <commdlg.h>
-
 #include <cstdio>
 
 #include "DrawingDoc.h"
@@ -21,7 +19,6 @@ constexpr int kShownPens = 8;
 BEGIN_MESSAGE_MAP(CMainFrame, CBaseFrame)
 ON_WM_CREATE()
 ON_WM_TIMER()
-ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
 ON_COMMAND(ID_MARK_PIECE, OnMarkPiece)
 ON_COMMAND(ID_MARK_FIVE, OnMarkFive)
 ON_COMMAND(ID_APP_QUIT, OnQuit)
@@ -113,18 +110,6 @@ std::vector<CString> CMainFrame::MarkPieces(int count) {
     }
     doc->FreshView();
     return all;
-}
-
-void CMainFrame::OnFileOpen() {
-    wchar_t path[MAX_PATH] = {};
-    OPENFILENAMEW dialog{};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = m_hWnd;
-    dialog.lpstrFilter = L"Drawings (*.qorx)\0*.qorx\0";
-    dialog.lpstrFile = path;
-    dialog.nMaxFile = MAX_PATH;
-    dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
-    if (GetOpenFileNameW(&dialog)) AfxGetApp()->OpenDocumentFile(path);
 }
 
 bool CMainFrame::SaveScreenshot(const std::wstring& path) {

@@ -31,7 +31,6 @@ protected:
     void RecalcLayout(BOOL bNotify = TRUE) override;
     afx_msg void OnPenTableDblClk(NMHDR* header, LRESULT* result);
     afx_msg void OnTimer(UINT_PTR id);
-    afx_msg void OnFileOpen();
     afx_msg void OnMarkPiece() { MarkPieces(1); }
     afx_msg void OnMarkFive() { MarkPieces(5); }
     afx_msg void OnQuit() { SendMessage(WM_CLOSE); }
