@@ -48,9 +48,14 @@ TEST(ExamplePenTable, DoubleClickAfterASortEditsThePenInThatRow) {
     HWND list = ::GetDlgItem(editor.Frame().m_hWnd, IDC_PEN_TABLE);
     ASSERT_NE(nullptr, list);
     HWND header = ListView_GetHeader(list);
-    // The pen column twice: ascending, then descending, so row 2 shows pen 5.
-    Click(header, HeaderCentre(header, 0));
-    Click(header, HeaderCentre(header, 0));
+    // The pen column twice: ascending, then descending, so row 2 shows pen 5. The second click
+    // lands a little to the side, as a hand's would: where the input's time stamps lag, as they
+    // do on a slow machine, two clicks on one spot can be taken for a double click, however long
+    // the test waits between them.
+    POINT pen = HeaderCentre(header, 0);
+    Click(header, pen);
+    pen.x += GetSystemMetrics(SM_CXDOUBLECLK) + 2;
+    Click(header, pen);
     ASSERT_EQ(L"5", Text(list, 2, 0));
     ASSERT_EQ(L"pen 5", Text(list, 2, 1));
 
