@@ -111,3 +111,18 @@ void SriPropMap::Clear() {
     m_cursor = 0;
     m_sorted = true;
 }
+
+MapShelf& MapShelf::OfThisThread() {
+    thread_local MapShelf shelf;
+    return shelf;
+}
+
+SriPropMap* MapShelf::Lend() {
+    if (m_lent == m_maps.size()) m_maps.push_back(std::make_unique<SriPropMap>());
+    return m_maps[m_lent++].get();
+}
+
+void MapShelf::GiveBack(SriPropMap* map) {
+    map->Clear();
+    --m_lent;
+}

@@ -1,8 +1,11 @@
-// The fields that one record has registered, by key.
+// The fields that one record has registered, by key, while one Save or Read runs on it.
 //
 // A flat vector, sorted by signed key when it is walked; the property objects are built in an
-// arena. Both are kept when the map is emptied, so a record that is saved or read again and
-// again allocates nothing after the first time. Owned by its SriBase; one thread at a time.
+// arena. A record does not keep a map between calls: it borrows one from its thread's
+// MapShelf, one map for each depth of nesting, and gives it back emptied. The shelf keeps the
+// maps' storage, so the records that follow (the next pen of a table, the next element of a
+// list) allocate nothing and find their keys' order where the last one left it. One thread at
+// a time.
 #pragma once
 
 #include "serialization/SriBase.h"
@@ -87,4 +90,19 @@ private:
     PropertyArena m_arena;
     std::size_t m_cursor = 0;
     bool m_sorted = true;
+};
+
+// The maps of the Save and Read calls that run on this thread, one for each depth of nesting:
+// what an outer call needs follows the depth of its records, not their number. Calls nest
+// strictly, so maps are lent and given back in stack order.
+class MapShelf {
+public:
+    static MapShelf& OfThisThread();
+    SriPropMap* Lend();
+    // Empties the map, which must be the one lent last, and takes it back.
+    void GiveBack(SriPropMap* map);
+
+private:
+    std::vector<std::unique_ptr<SriPropMap>> m_maps;
+    std::size_t m_lent = 0;
 };

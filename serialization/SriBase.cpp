@@ -5,6 +5,8 @@
 #include "serialization/RecordStream.h"
 #include "serialization/ValueSkip.h"
 
+#include <utility>
+
 namespace {
 
 constexpr char kBegin = '{';
@@ -68,40 +70,54 @@ bool SriBase::CheckToLong(const char* name, unsigned long& key) {
     return !m_mapProp || !m_mapProp->Contains(k);
 }
 
-// Registrations made under the other key mode carry the wrong keys, so they are dropped; an
-// empty map is then filled by the record itself.
-void SriBase::PrepareMap(bool bKeyMode, bool bForRead) {
+// The map that one Save or Read works on: the record's own when a caller registered fields
+// before the call, or else one lent by the thread's shelf for AddAllProp to fill. True when
+// it is lent. Registrations made under the other key mode carry the wrong keys, so they are
+// dropped first.
+bool SriBase::TakeMap(bool bKeyMode) {
     if (bKeyMode != m_bKeyMode) {
         m_bKeyMode = bKeyMode;
         FreePropMap();
     }
-    if (!m_mapProp || m_mapProp->Empty()) AddAllProp(bForRead);
+    if (m_mapProp && !m_mapProp->Empty()) return false;
+    delete std::exchange(m_mapProp, nullptr);
+    m_mapProp = MapShelf::OfThisThread().Lend();
+    return true;
+}
+
+// Between calls a record holds its fields and nothing else, whichever map it worked on.
+void SriBase::ReleaseMap(bool lent) {
+    if (lent)
+        MapShelf::OfThisThread().GiveBack(m_mapProp);
+    else
+        delete m_mapProp;
+    m_mapProp = nullptr;
 }
 
 void SriBase::Save(bool bKeyMode, SriFile* pFile) {
-    AtExit freeMap{[this] { FreePropMap(); }};
-    PrepareMap(bKeyMode, false);
+    const bool lent = TakeMap(bKeyMode);
+    AtExit releaseMap{[this, lent] { ReleaseMap(lent); }};
+    if (lent) AddAllProp(false);
 
     SriFile& file = *pFile;
     file.BeginRecord();
     AtExit endRecord{[&file] { file.EndRecord(); }};
     file.Write(&kBegin, 1);
-    if (m_mapProp) {
-        m_mapProp->Sort();
-        bool first = true;
-        for (const auto& entry : m_mapProp->Entries()) {
-            if (!first) file.Write(&kSeparator, 1);
-            first = false;
-            WriteInt32(file, entry.key);
-            entry.property->Save(bKeyMode, pFile);
-        }
+    m_mapProp->Sort();
+    bool first = true;
+    for (const auto& entry : m_mapProp->Entries()) {
+        if (!first) file.Write(&kSeparator, 1);
+        first = false;
+        WriteInt32(file, entry.key);
+        entry.property->Save(bKeyMode, pFile);
     }
     file.Write(&kEnd, 1);
 }
 
 void SriBase::Read(bool bKeyMode, SriFile* pFile) {
-    AtExit freeMap{[this] { FreePropMap(); }};
-    PrepareMap(bKeyMode, true);
+    const bool lent = TakeMap(bKeyMode);
+    AtExit releaseMap{[this, lent] { ReleaseMap(lent); }};
+    if (lent) AddAllProp(true);
 
     SriFile& file = *pFile;
     char byte = 0;
@@ -115,7 +131,7 @@ void SriBase::Read(bool bKeyMode, SriFile* pFile) {
 
 // The entries after a record's "{", up to and including its "}".
 void SriBase::ReadEntries(SriFile& file) {
-    const bool registersNothing = !m_mapProp || m_mapProp->Empty();
+    const bool registersNothing = m_mapProp->Empty();
     if (registersNothing) {
         // Only a record without fields can tell "{}" from a first key that begins with "}".
         if (!HasBytes(file, 1)) return;

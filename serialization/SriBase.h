@@ -9,8 +9,9 @@
 //
 // Ownership: the record owns its map of properties; a property never owns the field it binds,
 // and the fields must outlive the Save or Read that uses them. The map holds entries only from
-// registration until the end of the next Save or Read. Copying a record copies its fields
-// only: the copy starts with an empty map and key mode true.
+// registration until the end of the next Save or Read: between calls a record keeps no map
+// (PropertyMap.h). Copying a record copies its fields only: the copy starts with an empty map
+// and key mode true.
 //
 // Failure: registration drops a field silently (null name, a name of over 64 bytes in key mode
 // false, a key already registered). Save reports nothing. Read reports through the file's
@@ -135,14 +136,17 @@ public:
     bool CheckToLong(const char* name, unsigned long& key);
 
 protected:
-    SriPropMap* m_mapProp = nullptr;  // created on the first registration
+    // Null between calls, unless a caller has registered fields for the next one; during a
+    // Save or Read, the map that the call works on.
+    SriPropMap* m_mapProp = nullptr;
     bool m_bKeyMode = true;
 
 private:
     bool StrToCrc(const char* name, unsigned long& key);
     bool MakeKey(const char* name, std::int32_t& key);
     void FreePropMap();
-    void PrepareMap(bool bKeyMode, bool bForRead);
+    bool TakeMap(bool bKeyMode);
+    void ReleaseMap(bool lent);
     SriPropMap& PropMap();
     template <class Property, class... Args>
     void Register(const char* name, Args... args);
