@@ -55,21 +55,24 @@ static bool ProtectedBytes(const CString& text, std::string& bytes) {
     return FromHex(text.GetString() + prefix, text.GetLength() - prefix, bytes) && !bytes.empty();
 }
 
-bool IsProtectedText(const CString& text) {
+// Whether this user opens the text; the clear text goes to `clear` unless that is null.
+static bool Unprotect(const CString& text, CString* clear) {
     std::string bytes;
-    return ProtectedBytes(text, bytes);
-}
-
-CString ReadProtectedText(const CString& stored) {
-    std::string bytes;
-    if (!ProtectedBytes(stored, bytes)) return stored;
+    if (!ProtectedBytes(text, bytes)) return false;
     DATA_BLOB in{static_cast<DWORD>(bytes.size()), reinterpret_cast<BYTE*>(bytes.data())};
     DATA_BLOB out{};
     if (!CryptUnprotectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out))
-        return stored;
+        return false;
     UniqueLocalMemory owner(out.pbData);
     const int length = static_cast<int>(out.cbData / sizeof(wchar_t));
-    CString clear(reinterpret_cast<const wchar_t*>(out.pbData), length);
+    if (clear) *clear = CString(reinterpret_cast<const wchar_t*>(out.pbData), length);
     SecureZeroMemory(out.pbData, out.cbData);
-    return clear;
+    return true;
+}
+
+bool IsProtectedText(const CString& text) { return Unprotect(text, nullptr); }
+
+CString ReadProtectedText(const CString& stored) {
+    CString clear;
+    return Unprotect(stored, &clear) ? clear : stored;
 }

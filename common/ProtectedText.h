@@ -16,5 +16,6 @@ constexpr wchar_t kProtectedPrefix[] = L"DPAPI:";
 AFX_EXT_API CString ProtectText(const CString& clear);
 // The clear text of a stored one: opened when it is in the protected form, else unchanged.
 AFX_EXT_API CString ReadProtectedText(const CString& stored);
-// Whether a text is in the protected form, whether or not this user can open it.
+// Whether a text is a protected one that this user can open. The form alone is not enough: a
+// password may well be typed as "DPAPI:" and hex digits, and is then still a clear text.
 AFX_EXT_API bool IsProtectedText(const CString& text);

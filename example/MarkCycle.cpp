@@ -39,7 +39,8 @@ std::vector<CString> MarkPiece(CDrawingDoc& doc, CBaseMarkMgr& manager) {
     // is not marked. A step that produced nothing must not be undone.
     const std::vector<int> before = NewestEntries(texts);
 
-    // Every text is asked even after one has no value, so that all of them move together.
+    // Every text is asked even after one has no value, so that all of them move together. A
+    // vehicle number held at its end has none: marking it again would repeat it.
     bool haveValues = true;
     for (CTextShape* text : texts) haveValues = text->m_VarText.GotoNext() != 0 && haveValues;
     bool goAhead = haveValues;

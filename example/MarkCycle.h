@@ -13,7 +13,8 @@
 class CTextShape;
 
 // Marks one piece: the texts marked, one per text shape; empty when nothing was marked (an
-// element had no value, the operator declined a restart, or the device failed).
+// element had no value, as a vehicle number held at its end has none, the operator declined a
+// restart, or the device failed).
 std::vector<CString> MarkPiece(CDrawingDoc& doc, CBaseMarkMgr& manager);
 
 // A serial number's history starts with its present value, so that a failed first piece

@@ -42,16 +42,18 @@ void SetCurrent(CounterFields& fields, const CString& value) {
     fields.storedCurrent = value.Std();
 }
 
-int Advance(CounterFields& fields) {
+int Advance(CounterFields& fields, HeldEnd heldEnd) {
     fields.previous = fields.current.Std();
     const bool hold = fields.holdAtEnd != 0 && fields.stopAtEnd != 0;
     const unsigned int repeatsBefore = fields.markCountCurrent;
+    // The current value is the one already given, so holding it gives it again or nothing.
+    auto held = [&] {
+        fields.endReset = 1;
+        return heldEnd == HeldEnd::NoValue ? 0 : 1;
+    };
     if (hold) {
         const Alphabet alphabet = MakeAlphabet(fields.digitBase, fields.userRadix, fields.userDigits);
-        if (Compare(alphabet, fields.current.Std(), fields.end.Std()) == 0) {
-            fields.endReset = 1;
-            return 1;
-        }
+        if (Compare(alphabet, fields.current.Std(), fields.end.Std()) == 0) return held();
     } else if (fields.markCount > 1) {
         if (++fields.markCountCurrent < fields.markCount) {
             fields.element.AddSentStringToVec(fields.current);
@@ -65,10 +67,7 @@ int Advance(CounterFields& fields) {
         return 0;
     }
     // Holding, a step that would pass the end stops where reaching it would.
-    if (hold && next.outcome == Outcome::PastEnd) {
-        fields.endReset = 1;
-        return 1;
-    }
+    if (hold && next.outcome == Outcome::PastEnd) return held();
     SetCurrent(fields, CString(next.value));
     fields.element.AddSentStringToVec(fields.current);
     return 1;

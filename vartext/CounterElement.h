@@ -45,9 +45,16 @@ Step NextValue(CounterFields& fields, long long step, bool filtered);
 // Sets the working and the stored copy of the current value.
 void SetCurrent(CounterFields& fields, const CString& value);
 
+// What a counter held at its end gives for the next mark. Either way the value stays and the
+// end flag is raised. The serial number gives its value again: its reset judge stops the mark by
+// asking the operator. The vehicle number has no such judge, and a number marked twice is a
+// scrapped part, so it gives no value.
+enum class HeldEnd { LeftToResetJudge, NoValue };
+
 // The advance before a mark: repeat count, stop or hold at the end, step and filter. 1 when
-// there is a value to mark, 0 when the filter let none pass (nothing changed then).
-int Advance(CounterFields& fields);
+// there is a value to mark, 0 when the filter let none pass (nothing changed then) or, with
+// HeldEnd::NoValue, when the counter is held at its end.
+int Advance(CounterFields& fields, HeldEnd heldEnd);
 // 1: one step back, 2: back to the start value, other: one step forward; the value goes into the
 // history. 1, or 0 when the filter let no value pass (nothing changed then).
 int Change(CounterFields& fields, int mode);

@@ -132,7 +132,7 @@ CString TEXT_CARVIN_PAR::GetDescription() {
 
 int TEXT_CARVIN_PAR::GotoNext() {
     CounterFields fields = Fields();
-    return counter::Advance(fields);
+    return counter::Advance(fields, counter::HeldEnd::NoValue);
 }
 
 CString TEXT_CARVIN_PAR::CarSnPlus(int nStep, bool bFilter) {

@@ -11,8 +11,11 @@
 // only a well-formed number (eight fixed characters, the layout's lengths) gets a real check
 // digit, any other the digit 0.
 //
-// Ownership, failure and threads as TEXT_SN_PAR: GotoNext returns 0 only when the filter lets
-// no value pass; nothing throws; the host's thread only.
+// Ownership, failure and threads as TEXT_SN_PAR: GotoNext returns 0 when the filter lets no
+// value pass and, with stop and hold set, once the end value has been given (the counter stays
+// there with m_bCarSnEndReset raised, until the host starts it again with CarSnChange): there is
+// no reset judge to ask the operator, and a number is never marked twice. Nothing throws; the
+// host's thread only.
 #pragma once
 
 #include <string>

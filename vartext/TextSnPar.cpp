@@ -142,7 +142,7 @@ CString TEXT_SN_PAR::GetDescription() {
 
 int TEXT_SN_PAR::GotoNext() {
     CounterFields fields = Fields();
-    return counter::Advance(fields);
+    return counter::Advance(fields, counter::HeldEnd::LeftToResetJudge);
 }
 
 CString TEXT_SN_PAR::SnPlus(int nStep, bool bFilter) {

@@ -30,9 +30,10 @@ CString ChooseRow(const std::vector<CString>& rows, int& lineNo, bool autoReset,
     return lineNo >= 1 ? rows[static_cast<std::size_t>(lineNo - 1)] : CString(kNoValue);
 }
 
-// What the stored record holds for the password: never the clear text. A text already in the
-// protected form is kept as it stands, since protecting it again would lose it and this user
-// may not be the one who can open it.
+// What the stored record holds for the password: never the clear text. A text that this user
+// opens is already protected and is kept as it stands, so that reading and saving again does
+// not wrap it twice. Any other text is protected, even one that only has the protected form:
+// it may be what the user typed, and reading opens it back to that.
 std::wstring StoredPassword(const CString& password) {
     if (password.IsEmpty() || IsProtectedText(password)) return password.GetString();
     const CString stored = ProtectText(password);

@@ -9,8 +9,10 @@
 //
 // The password is the user's: it is never logged or shown. m_csUserPwd may hold it in the
 // clear or in the protected form of common/ProtectedText.h (what a stored record holds); it
-// is opened only to connect. AddAllProp stores the protected form: a clear text is protected
-// once, a protected one (even one that this user cannot open) is stored as it stands.
+// is opened only to connect. AddAllProp stores the protected form: a protected text that this
+// user opens is stored as it stands, and any other is protected, so that the stored record
+// never holds it in the clear and opens back to it. A text protected by another Windows user is
+// protected once more: it opens back to that user's protected text, which cannot connect here.
 //
 // Ownership: the element owns its fields and its history; each query's connection lives only
 // inside the call that makes it. The working CStrings are copied into the stored wide strings

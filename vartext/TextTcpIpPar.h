@@ -10,9 +10,9 @@
 // receive time-outs. StopNow may come from any other thread at any moment: it ends the request
 // in progress (GotoNext then returns 0 without a box) and does nothing when none is running.
 //
-// Failure: GotoNext returns 0 and leaves the text empty. Only a refused or timed-out connection
-// is shown, by a box with the language text of "IDS_TCP_LINK_ERR"; failed sends and reads are
-// written to the run log alone.
+// Failure: GotoNext returns 0 and leaves the text empty. Only a connection that fails (refused,
+// timed out, or a port outside 1 to 65535) is shown, by a box with the language text of
+// "IDS_TCP_LINK_ERR"; failed sends and reads are written to the run log alone.
 #pragma once
 
 #include <mutex>

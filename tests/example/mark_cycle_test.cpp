@@ -19,21 +19,28 @@ class FlakyManager : public CBaseMarkMgr {
 public:
     explicit FlakyManager(std::set<int> failing) : m_failing(std::move(failing)) {}
     bool DoMark(const std::vector<tagDevDocs>&, const tagMarkCtlData*, void* user, bool) override {
-        if (m_failing.count(++m_asked)) return false;
-        for (const CString& text : *static_cast<const std::vector<CString>*>(user))
-            serials.push_back(Serial(text));
+        if (m_failing.count(++asked)) return false;
+        for (const CString& text : *static_cast<const std::vector<CString>*>(user)) marked.push_back(text);
         return true;
     }
-    std::vector<int> serials;
+    std::vector<CString> marked;
+    int asked = 0;
 
 private:
-    static int Serial(const CString& text) {
-        const std::wstring s = text.Std();
-        return std::stoi(s.substr(s.rfind(L'-') + 1));
-    }
     std::set<int> m_failing;
-    int m_asked = 0;
 };
+
+// The serial number at the end of a plate's text "PART-<year>-<serial>".
+int Serial(const CString& text) {
+    const std::wstring s = text.Std();
+    return std::stoi(s.substr(s.rfind(L'-') + 1));
+}
+
+std::vector<int> Serials(const std::vector<CString>& texts) {
+    std::vector<int> serials;
+    for (const CString& text : texts) serials.push_back(Serial(text));
+    return serials;
+}
 
 CDrawingDoc* NewDrawing() {
     auto* doc = static_cast<CDrawingDoc*>(RUNTIME_CLASS(CDrawingDoc)->CreateObject());
@@ -79,7 +86,7 @@ TEST_P(MarkCycleRun, SerialNumbersGoOnByOne) {
         doc = read;
         for (int i = 0; i < c.after; ++i) MarkPiece(*doc, manager);
     }
-    EXPECT_EQ(c.serials, manager.serials);
+    EXPECT_EQ(c.serials, Serials(manager.marked));
     delete doc;
 }
 
@@ -92,5 +99,44 @@ INSTANTIATE_TEST_SUITE_P(Example, MarkCycleRun,
                          [](const testing::TestParamInfo<Case>& info) {
                              return std::string(info.param.name);
                          });
+
+// A vehicle number from 000001 with the end 000002, held there.
+TEXT_CARVIN_PAR* HeldVehicleNumber() {
+    auto* vin = new TEXT_CARVIN_PAR;
+    vin->m_nElementType = static_cast<int>(TextElementKind::VehicleNumber);
+    vin->m_wstrFixEightChar = L"ABC12345";
+    vin->m_wstrFixTenElevenChar = L"DE";
+    vin->m_nTextCarSnWidth = vin->m_nDrawCarSnTextWidth = 6;
+    vin->m_bLeadZero = 0;
+    vin->m_csCurCarSn = L"000001";
+    vin->m_csEndCarSn = L"000002";
+    vin->m_bCarSnStopAtEnd = vin->m_bCarHoldAtEnd = 1;
+    return vin;
+}
+
+// Held at its end, a vehicle number is marked once: the pieces after it are not marked, the
+// device is not asked for them, and they use up no serial number of the plate beside it. Once
+// the operator starts the vehicle number again, marking goes on.
+TEST(MarkCycle, AVehicleNumberHeldAtItsEndIsMarkedOnce) {
+    FlakyManager manager({});
+    CDrawingDoc* doc = NewDrawing();
+    auto* plate = new CTextShape(0, 10, 5);
+    plate->m_VarText.DeleteAllItems();
+    plate->m_VarText.vecTextElement = {HeldVehicleNumber()};
+    doc->Add(plate);
+    ASSERT_EQ(2u, MarkPiece(*doc, manager).size());  // the serial plate and this one
+    for (int piece = 2; piece <= 4; ++piece) EXPECT_TRUE(MarkPiece(*doc, manager).empty()) << piece;
+    EXPECT_EQ(1, manager.asked);
+    ASSERT_EQ(2u, manager.marked.size());
+    EXPECT_EQ(1, Serial(manager.marked[0]));
+    EXPECT_EQ(L"ABC123452DE000002", manager.marked[1]);
+
+    plate->m_VarText.VarChangeSn(2);
+    ASSERT_EQ(2u, MarkPiece(*doc, manager).size());
+    ASSERT_EQ(4u, manager.marked.size());
+    EXPECT_EQ(2, Serial(manager.marked[2]));
+    EXPECT_EQ(L"ABC123450DE000001", manager.marked[3]);
+    delete doc;
+}
 
 }  // namespace

@@ -179,15 +179,16 @@ RecordCase TextTxtCase() {
 }
 
 // The database element stores its working texts through wide copies; the password only in
-// its protected form, so a value that is already protected is stored as it stands.
+// its protected form, so a value that this user opens is stored as it stands.
 RecordCase SqlCase() {
     using R = TEXT_SQL_PAR;
+    static const CString protectedPassword = ProtectText(L"pw");
     auto c = ElementCase<R>("TEXT_SQL_PAR");
     CopiedText(c, "m_wstrSqlDriver", &R::m_csSqlDriver, L"SQLite3");
     CopiedText(c, "m_wstrDateSoure", &R::m_csDataSource, L"Lots;A");
     CopiedText(c, "m_wstrDatabase", &R::m_csDatabase, L"\u6279\u6B21");
     CopiedText(c, "m_wstrUserID", &R::m_csUserID, L"op");
-    CopiedText(c, "m_wstrUserPwd", &R::m_csUserPwd, L"DPAPI:0A0B");
+    CopiedText(c, "m_wstrUserPwd", &R::m_csUserPwd, protectedPassword.GetString());
     CopiedText(c, "m_wstrSqlCmd", &R::m_csSqlCmd, L"SELECT sn FROM lots WHERE v LIKE '%5'");
     CopiedText(c, "m_wstrCurrentRec_SQL", &R::m_csCurrentRec, L"A-17");
     return c.F("m_nLineNo", &R::m_nLineNo, 0, 12)

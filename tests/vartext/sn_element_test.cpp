@@ -94,9 +94,9 @@ TEST(SerialNumber, HoldingAtTheEndRaisesTheFlagWhetherItReachesOrWouldPassIt) {
 }
 
 // Stopping at the end, a step that would pass it (beyond the end value, or carrying or borrowing
-// out of the leftmost digit) leaves the value where it is: nothing already marked comes again,
-// and no value beyond the end is marked. Holding also raises the flag for the operator. The
-// vehicle counter behaves the same.
+// out of the leftmost digit) leaves the value where it is: no value beyond the end is marked.
+// Holding also raises the flag for the operator. The vehicle counter behaves the same, except
+// that held it gives no value, for it has no operator's reset to stop a second mark.
 TEST(SerialNumber, StoppingNeverWrapsNorPassesTheEnd) {
     struct Case {
         int digitBase;
@@ -126,7 +126,7 @@ TEST(SerialNumber, StoppingNeverWrapsNorPassesTheEnd) {
             vin.m_bCarHoldAtEnd = hold;
             for (int mark = 0; mark < 3; ++mark) {
                 EXPECT_EQ(1, sn->GotoNext());
-                EXPECT_EQ(1, vin.GotoNext());
+                EXPECT_EQ(hold ? 0 : 1, vin.GotoNext());
                 EXPECT_EQ(c.current, sn->m_csCurSn.Std());
                 EXPECT_EQ(c.current, vin.m_csCurCarSn.Std());
             }

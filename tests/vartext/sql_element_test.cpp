@@ -218,11 +218,29 @@ TEST_F(SqlElement, ThePasswordIsStoredProtectedAndOnlyOnce) {
     SavedBytes(back);
     EXPECT_EQ(e->m_wstrUserPwd, back.m_wstrUserPwd);
 
-    // One that this user cannot open is kept as it is; an empty one stays empty.
-    for (const wchar_t* kept : {L"DPAPI:00FF10", L""}) {
-        back.m_csUserPwd = kept;
-        SavedBytes(back);
-        EXPECT_EQ(kept, back.m_wstrUserPwd);
+    // An empty one stays empty.
+    back.m_csUserPwd.Empty();
+    SavedBytes(back);
+    EXPECT_TRUE(back.m_wstrUserPwd.empty());
+}
+
+// Only a text that this user really opens counts as protected. Any other, however much it looks
+// like one, is a password as typed: never stored in the clear, and read back whole.
+TEST_F(SqlElement, APasswordThatOnlyLooksProtectedIsProtectedToo) {
+    CString damaged = ProtectText(L"pw");
+    const int last = damaged.GetLength() - 1;
+    damaged.SetAt(last, damaged[last] == L'0' ? L'1' : L'0');
+    ASSERT_EQ(damaged, ReadProtectedText(damaged));
+    for (const CString& typed :
+         {CString(L"DPAPI:00"), CString(L"DPAPI:00FF10"), CString(L"DPAPI:0a0b"), damaged}) {
+        SCOPED_TRACE(CStringA(typed).GetString());
+        auto e = Element(L"SELECT v FROM walk ORDER BY id");
+        e->m_csUserPwd = typed;
+        const std::string stored = SavedBytes(*e);
+        EXPECT_FALSE(Holds(stored, typed.GetString()));
+        TEXT_SQL_PAR back;
+        ASSERT_EQ(SRI_OK, ReadBack(stored, back));
+        EXPECT_EQ(typed, ReadProtectedText(back.m_csUserPwd));
     }
 }
 

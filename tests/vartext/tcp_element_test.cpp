@@ -129,6 +129,39 @@ TEST(TcpElement, RefusedConnectionIsShownInABox) {
     EXPECT_EQ(nullptr, e.m_pSocket);
 }
 
+// A stored port outside 1 to 65535 is no port at all: the element fails as it does for a peer
+// that cannot be reached, with its box, and nothing reaches the peer on the port that the
+// number would wrap to.
+TEST(TcpElement, PortOutsideItsRangeReachesNoPeer) {
+    CString key = L"IDS_TCP_LINK_ERR", text = L"No link";
+    CLang::Instance()->SetString(key, text);
+    std::atomic<int> served{0};
+    const LoopbackPeer::Serve answer = Answering(3, "OK");
+    LoopbackPeer peer(
+        [&](SOCKET s) {
+            ++served;
+            answer(s);
+        },
+        6);
+    const int p = peer.Port();
+    for (int port : {p + 65536, p - 65536, 0, 65536, -1}) {
+        SCOPED_TRACE(port);
+        MessageBoxHook boxes;
+        TEXT_TCPIP_PAR e = ElementFor(port, L"GET");
+        e.m_iConnectTimerout = 300;
+        EXPECT_EQ(0, e.GotoNext());
+        ASSERT_EQ(1u, boxes.Shown().size());
+        EXPECT_EQ(L"No link", boxes.Shown()[0].text);
+        EXPECT_TRUE(e.m_vSentString.empty());
+    }
+    EXPECT_EQ(0, served.load());
+    // The peer is there to be reached on its own port.
+    TEXT_TCPIP_PAR e = ElementFor(p, L"GET");
+    EXPECT_EQ(1, e.GotoNext());
+    EXPECT_EQ(L"OK", e.GetText());
+    EXPECT_EQ(1, served.load());
+}
+
 // A stop may land before the connection, during it, between the send and the read, inside the
 // read or after the request: each time GotoNext ends at once with no value, no box is shown for
 // the operator's own stop, and nothing is used after it was deleted.

@@ -109,4 +109,20 @@ TEST(TcpServer, ListeningSocketLife) {
     EXPECT_NE(0, other.GetError());
 }
 
+// A port outside 1 to 65535 is refused, whatever port the number would wrap to: nothing listens.
+TEST(TcpServer, RefusesAPortOutsideItsRange) {
+    const int port = FreePort();
+    for (int outside : {port + 65536, port - 65536, 0, 65536, -1}) {
+        SCOPED_TRACE(outside);
+        CWSocket server;
+        EXPECT_EQ(0, server.CreateServer(outside, 4));
+        EXPECT_EQ(WSAEADDRNOTAVAIL, server.GetError());
+        EXPECT_EQ(0u, server.GetServerSocket());
+        EXPECT_EQ(-1, server.StartServer(Throws));
+        CWSocket client;
+        client.SetTimeOutTime(300, 300, 300);
+        EXPECT_EQ(0, client.Connection(LoopbackIp(), port));
+    }
+}
+
 }  // namespace

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/Lang.h"
 #include "drawing/RecordCases.h"
 #include "vartext/TextCarVinPar.h"
+#include "vartext/VarTextPar.h"
 
 namespace {
 
@@ -104,7 +106,7 @@ TEST(VinElement, HoldsAtItsEndAndSyncsToTheHistory) {
     vin.m_bCarSnStopAtEnd = 1;
     EXPECT_EQ(1, vin.GotoNext());
     EXPECT_EQ(L"999999", vin.m_csCurCarSn.Std());
-    EXPECT_EQ(1, vin.GotoNext());
+    EXPECT_EQ(0, vin.GotoNext());
     EXPECT_EQ(1, vin.m_bCarSnEndReset);
     EXPECT_EQ(1u, vin.m_vSentString.size());
     vin.m_csCurCarSn = L"5";
@@ -112,6 +114,46 @@ TEST(VinElement, HoldsAtItsEndAndSyncsToTheHistory) {
     EXPECT_EQ(L"999999", vin.m_csCurCarSn.Std());
     EXPECT_EQ(1, vin.CarSnChange(2));
     EXPECT_EQ(L"0", vin.m_csCurCarSn.Std());
+}
+
+// From 000001 with the end 000002, stopping at the end: held, the end value is given once and
+// then the variable text has no value, until the operator starts it again; not held, the end
+// value stays and is given again, as a serial number's is. Check digits worked out by hand.
+TEST(VinElement, HeldAtItsEndGivesNoValueAfterTheEndValue) {
+    const struct {
+        int hold;
+        std::vector<int> results;
+        size_t history;
+    } cases[] = {{1, {1, 0, 0, 0}, 1}, {0, {1, 1, 1, 1}, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "hold " << c.hold);
+        auto* vin = new TEXT_CARVIN_PAR;
+        vin->m_nElementType = 11;
+        vin->m_wstrFixEightChar = L"ABC12345";
+        vin->m_wstrFixTenElevenChar = L"DE";
+        vin->m_nTextCarSnWidth = 6;
+        vin->m_nDrawCarSnTextWidth = 6;
+        vin->m_bLeadZero = 0;
+        vin->m_csCurCarSn = L"000001";
+        vin->m_csEndCarSn = L"000002";
+        vin->m_bCarSnStopAtEnd = 1;
+        vin->m_bCarHoldAtEnd = c.hold;
+        VARTEXT_PAR text;
+        text.vecTextElement = {vin};
+        std::vector<int> results;
+        for (int piece = 0; piece < 4; ++piece) {
+            results.push_back(text.GotoNext());
+            EXPECT_EQ(L"ABC123452DE000002", text.GetText(false).Std()) << piece;
+        }
+        EXPECT_EQ(c.results, results);
+        EXPECT_EQ(c.hold, vin->m_bCarSnEndReset);
+        EXPECT_EQ(c.history, vin->m_vSentString.size());
+        // Back to the start value, the counter goes on from there.
+        text.VarChangeSn(2);
+        EXPECT_EQ(1, text.GotoNext());
+        EXPECT_EQ(L"ABC123450DE000001", text.GetText(false).Std());
+        text.DeleteAllItems();
+    }
 }
 
 TEST(VinElement, StoresItsKeysAndReadingSetsTheArrayMaximum) {

@@ -10,6 +10,8 @@
 // Threads: one owner thread drives the object. Stop() may come from any thread at any moment:
 // it ends a connect, send or read in progress and every later one, and the socket is closed
 // once. Failure is a result (0 or -1) with the Winsock code in GetError(); nothing is shown.
+// A port outside 1 to 65535 is never cut to 16 bits: Connection and CreateServer fail on it
+// with WSAEADDRNOTAVAIL, before any socket is made.
 #pragma once
 
 // SOCKET comes from whichever Winsock header the includer has; windows.h brings the old one

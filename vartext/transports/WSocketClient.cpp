@@ -131,6 +131,10 @@ int CWSocket::Connection(unsigned long ip, int port) {
         std::lock_guard<std::mutex> guard(m_lock);
         if (m_bConnected && m_hSocket) CloseClientLocked(50);
         if (m_bStopRequested) return 0;
+        if (!IsTcpPort(port)) {
+            m_nLastError = kNoSuchPortError;
+            return 0;
+        }
         s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
         if (s == INVALID_SOCKET) {
             m_nLastError = WSAGetLastError();

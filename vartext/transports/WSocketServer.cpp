@@ -39,6 +39,10 @@ void CWSocket::CloseServerSocket() {
 
 int CWSocket::CreateServer(int port, int backlog) {
     if (m_bServerValid && m_hServerSocket) CloseServerSocket();
+    if (!IsTcpPort(port)) {
+        m_nLastError = kNoSuchPortError;
+        return 0;
+    }
     SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
     if (s == INVALID_SOCKET) {
         m_nLastError = WSAGetLastError();
