@@ -18,6 +18,7 @@ protected:
 private:
     tagPenPar& m_pen;
     CString m_name;
+    double m_powerValue = 0, m_speedValue = 1;
     CNumSpinCtrl m_power, m_speed;
     CDaxColorButton m_color;
 };

@@ -73,6 +73,8 @@ TEST(CDialog, AnInvalidNumberKeepsTheDialogOpenAndCancelTakesNothing) {
         {IDC_COUNT, L"99999999999", L"Please enter an integer."},
         {IDC_COUNT, L"", L"Please enter an integer."},
         {IDC_SPEED, L"fast", L"Please enter a number."},
+        {IDC_SPEED, L"nan", L"Please enter a number."},
+        {IDC_SPEED, L"-inf", L"Please enter a number."},
     };
     for (const Case& c : kCases) {
         CSettingsDlg dlg;

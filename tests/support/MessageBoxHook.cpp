@@ -9,7 +9,8 @@ thread_local MessageBoxHook* t_active = nullptr;
 
 // The static control that holds a message box's text has this id.
 constexpr int kTextControlId = 0xFFFF;
-// Marks a box as answered; the mark goes with the window, whose handle may later be reused.
+// Marks a box as answered, or a window as there before the hook; the mark goes with the window,
+// whose handle may later be reused.
 constexpr wchar_t kAnsweredMark[] = L"MessageBoxHook.Answered";
 
 std::wstring WindowText(HWND window) {
@@ -26,10 +27,19 @@ bool IsMessageBox(HWND window) {
     return wcscmp(name, L"#32770") == 0 && GetDlgItem(window, kTextControlId) != nullptr;
 }
 
+// A dialog of the test's own that was open before the hook is no box to answer, even where a
+// label of it has the box's text id (-1, as unnamed labels have): activated again when a box
+// of its own closes, it would be sent the answer.
+BOOL CALLBACK MarkAnswered(HWND window, LPARAM) {
+    SetPropW(window, kAnsweredMark, reinterpret_cast<HANDLE>(1));
+    return TRUE;
+}
+
 }  // namespace
 
 MessageBoxHook::MessageBoxHook(int answer) : m_answer(answer) {
     if (t_active) throw std::logic_error("a message box hook is already active on this thread");
+    EnumThreadWindows(GetCurrentThreadId(), &MarkAnswered, 0);
     m_hook = SetWindowsHookExW(WH_CBT, &MessageBoxHook::OnCbt, nullptr, GetCurrentThreadId());
     if (!m_hook) throw std::runtime_error("SetWindowsHookEx failed");
     t_active = this;

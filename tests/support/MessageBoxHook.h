@@ -5,7 +5,8 @@
 //   EXPECT_EQ(L"Overwrite?", boxes.Shown().at(0).text);
 //
 // A thread hook: it sees only boxes of the thread that created it, and only one may be active on
-// a thread at a time. Each box is answered once, when it is first activated.
+// a thread at a time. Each box is answered once, when it is first activated; windows that were
+// open before the hook are left alone.
 #pragma once
 
 #include <windows.h>

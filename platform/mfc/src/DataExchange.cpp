@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cfloat>
+#include <cmath>
 #include <climits>
 #include <cwchar>
 
@@ -32,12 +33,14 @@ bool ParseInt(const CString& text, int& value) {
     return true;
 }
 
+// "nan" and "inf" read as numbers too, but no field can hold them: a caller's clamp lets a NaN
+// through, and an infinity is refused when written out in digits.
 bool ParseDouble(const CString& text, double& value) {
     if (text.IsEmpty()) return false;
     wchar_t* end = nullptr;
     errno = 0;
     double parsed = wcstod(text, &end);
-    if (*end != L'\0' || errno == ERANGE) return false;
+    if (*end != L'\0' || errno == ERANGE || !std::isfinite(parsed)) return false;
     value = parsed;
     return true;
 }

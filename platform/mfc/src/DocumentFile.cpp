@@ -60,16 +60,13 @@ BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName) {
 BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName) {
     try {
         daxmfc::TempFileBeside temp(lpszPathName);
-        {
-            CFile file(temp.Path(), CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive);
+        temp.Write([&](CFile& file) {
             CArchive ar(&file, CArchive::store | CArchive::bNoFlushOnDelete);
             ar.m_pDocument = this;
             ar.m_strFileName = lpszPathName;
             Serialize(ar);
             ar.Close();
-            file.Flush();
-            file.Close();
-        }
+        });
         temp.Commit();
     } catch (CException* e) {
         ReportSaveLoadException(lpszPathName, e, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);

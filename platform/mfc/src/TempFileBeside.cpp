@@ -29,6 +29,18 @@ TempFileBeside::~TempFileBeside() {
     if (!m_committed) DeleteFileW(m_temp);
 }
 
+void TempFileBeside::Write(const std::function<void(CFile& file)>& write) {
+    try {
+        CFile file(m_temp, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive);
+        write(file);
+        file.Flush();
+        file.Close();
+    } catch (CFileException* e) {
+        if (e->m_strFileName.CompareNoCase(m_temp) == 0) e->m_strFileName = m_target;
+        throw;
+    }
+}
+
 void TempFileBeside::Commit() {
     if (!MoveFileExW(m_temp, m_target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         CFileException::ThrowOsError(static_cast<LONG>(GetLastError()), m_target);

@@ -2,10 +2,13 @@
 //
 // The target is left as it was until Commit, which renames the finished temporary file over it
 // in one step; a temporary file that is never committed is removed. Failures throw a new
-// CFileException naming the target.
+// CFileException naming the target: the user knows that file, and the temporary one is gone
+// by the time anybody reads the message.
 #pragma once
 
 #include <afx.h>
+
+#include <functional>
 
 namespace daxmfc {
 
@@ -18,8 +21,9 @@ public:
     TempFileBeside(const TempFileBeside&) = delete;
     TempFileBeside& operator=(const TempFileBeside&) = delete;
 
-    const CString& Path() const { return m_temp; }
-    // The temporary file must be closed.
+    // Opens the temporary file, lets write fill it, then flushes and closes it. A file
+    // exception about the temporary file leaves as one about the target; others pass unchanged.
+    void Write(const std::function<void(CFile& file)>& write);
     void Commit();
 
 private:
