@@ -1,6 +1,7 @@
 #include "drawing/BaseDoc.h"
 
 #include "drawing/MainWindow.h"
+#include "drawing/ShapeListWalk.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -24,11 +25,10 @@ void CBaseDoc::Serialize(CArchive& ar) {
         // The list's own bytes, less its null entries: a null is no shape, and a body that
         // holds one could not be read back as a drawing.
         DWORD_PTR shapes = 0;
-        for (POSITION pos = m_ShapeList.GetHeadPosition(); pos;) shapes += m_ShapeList.GetNext(pos) ? 1 : 0;
+        for (POSITION pos = m_ShapeList.GetHeadPosition(); NextShape(m_ShapeList, pos);) ++shapes;
         ar.WriteCount(shapes);
-        for (POSITION pos = m_ShapeList.GetHeadPosition(); pos;) {
-            if (CBaseShape* shape = m_ShapeList.GetNext(pos)) ar.WriteObject(shape);
-        }
+        for (POSITION pos = m_ShapeList.GetHeadPosition(); CBaseShape* shape = NextShape(m_ShapeList, pos);)
+            ar.WriteObject(shape);
         return;
     }
     // The same bytes as the list's own loading, but each element must be a shape: a stored

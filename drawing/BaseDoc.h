@@ -12,7 +12,8 @@
 // them with itself; a shape handed over twice is held, and deleted, once. The shape and
 // selection lists only refer to shapes: removing a shape from a list never deletes it, and the
 // shapes that loading appends to the shape list are the host's until it hands them to
-// AddNewShape.
+// AddNewShape. A null that the host leaves in either list is no shape: every query, copy and
+// save passes over it.
 //
 // Threads: the user-interface thread only; nothing here locks.
 //
@@ -208,7 +209,7 @@ public:
     // Copies the rectangle; 1 when its width and height both exceed the float epsilon.
     virtual int GetShapeRectF(Gdiplus::RectF& rect);
     virtual int SetShapeRectF(Gdiplus::RectF& rect);  // 0
-    virtual int HasShape();                           // 1 when m_ShapeList is not empty
+    virtual int HasShape();                           // 1 when m_ShapeList holds a shape
 
     virtual int SelectWithPointInEdit(tagPOINTF point);
     // 1 when exactly one shape of m_ShapeList is selected and unlocked.
@@ -263,7 +264,7 @@ public:
     // The unlocked selected shapes into `shapes`, replacing it, and their number; an empty
     // selection answers 0 and leaves `shapes` as it was.
     int GetSelShapeArray(std::vector<CBaseShape*>& shapes);
-    // Copies m_ShapeList out; 0.
+    // Copies the shapes of m_ShapeList out; 0.
     int BackupShapeList(CBaseShapeList& shapes);
     // Makes `shapes` the shape list and its selected ones the selection; 0. Deletes nothing.
     int RestoreShapeList(CBaseShapeList& shapes);

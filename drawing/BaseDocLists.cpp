@@ -1,6 +1,7 @@
 // The document's lookups and its selection list. Shapes are compared by address, and GUIDs as
-// their sixteen bytes.
+// their sixteen bytes. Every walk passes over a null entry that a host left in a list.
 #include "drawing/BaseDoc.h"
+#include "drawing/ShapeListWalk.h"
 
 #include <cstring>
 
@@ -11,7 +12,8 @@ bool SameId(const GUID& a, const GUID& b) { return std::memcmp(&a, &b, sizeof a)
 POSITION FindById(const CBaseShapeList& list, const GUID& id) {
     for (POSITION pos = list.GetHeadPosition(); pos;) {
         POSITION at = pos;
-        if (SameId(list.GetNext(pos)->BaseID, id)) return at;
+        const CBaseShape* shape = list.GetNext(pos);
+        if (shape && SameId(shape->BaseID, id)) return at;
     }
     return nullptr;
 }
@@ -51,10 +53,11 @@ bool CBaseDoc::DeleteSelShapeAll() {
 }
 
 int CBaseDoc::GetSelShapeArray(std::vector<CBaseShape*>& shapes) {
-    if (m_SelShapeList.IsEmpty()) return 0;
+    POSITION pos = m_SelShapeList.GetHeadPosition();
+    CBaseShape* shape = NextShape(m_SelShapeList, pos);
+    if (!shape) return 0;  // nothing selected: the caller's vector stays as it is
     shapes.clear();
-    for (POSITION pos = m_SelShapeList.GetHeadPosition(); pos;) {
-        CBaseShape* shape = m_SelShapeList.GetNext(pos);
+    for (; shape; shape = NextShape(m_SelShapeList, pos)) {
         if (shape->bLock == 0) shapes.push_back(shape);
     }
     return static_cast<int>(shapes.size());
@@ -64,8 +67,8 @@ int CBaseDoc::GetSelShapeArray(std::vector<CBaseShape*>& shapes) {
 // everything that a selected array drags along.
 void CBaseDoc::GetSelShapeIDArray(std::vector<GUID>& ids) {
     ids.clear();
-    for (POSITION pos = m_SelShapeList.GetHeadPosition(); pos;) {
-        CBaseShape* shape = m_SelShapeList.GetNext(pos);
+    for (POSITION pos = m_SelShapeList.GetHeadPosition();
+         CBaseShape* shape = NextShape(m_SelShapeList, pos);) {
         ids.push_back(shape->BaseID);
         for (const GUID& member : shape->m_Arr_ArrShape) {
             CBaseShape* found = GetShapeByUUID(member);
@@ -76,35 +79,37 @@ void CBaseDoc::GetSelShapeIDArray(std::vector<GUID>& ids) {
 
 CBaseShape* CBaseDoc::GetSingleSelectedShape() { return m_pSingleSelShape; }
 
-int CBaseDoc::HasShape() { return m_ShapeList.IsEmpty() ? 0 : 1; }
+int CBaseDoc::HasShape() {
+    POSITION pos = m_ShapeList.GetHeadPosition();
+    return NextShape(m_ShapeList, pos) ? 1 : 0;
+}
 
 int CBaseDoc::HasOnlyOneSelectedShape() {
     int found = 0;
-    for (POSITION pos = m_ShapeList.GetHeadPosition(); pos;) {
-        CBaseShape* shape = m_ShapeList.GetNext(pos);
+    for (POSITION pos = m_ShapeList.GetHeadPosition(); CBaseShape* shape = NextShape(m_ShapeList, pos);) {
         if (shape->IsSelected() && shape->bLock == 0 && ++found > 1) return 0;
     }
     return found == 1 ? 1 : 0;
 }
 
 int CBaseDoc::HasMoreOneLock() {
-    for (POSITION pos = m_ShapeList.GetHeadPosition(); pos;) {
-        if (m_ShapeList.GetNext(pos)->bLock != 0) return 1;
+    for (POSITION pos = m_ShapeList.GetHeadPosition(); CBaseShape* shape = NextShape(m_ShapeList, pos);) {
+        if (shape->bLock != 0) return 1;
     }
     return 0;
 }
 
 int CBaseDoc::BackupShapeList(CBaseShapeList& shapes) {
     shapes.RemoveAll();
-    shapes.AddTail(&m_ShapeList);
+    for (POSITION pos = m_ShapeList.GetHeadPosition(); CBaseShape* shape = NextShape(m_ShapeList, pos);)
+        shapes.AddTail(shape);
     return 0;
 }
 
 int CBaseDoc::RestoreShapeList(CBaseShapeList& shapes) {
     m_ShapeList.RemoveAll();
     m_SelShapeList.RemoveAll();
-    for (POSITION pos = shapes.GetHeadPosition(); pos;) {
-        CBaseShape* shape = shapes.GetNext(pos);
+    for (POSITION pos = shapes.GetHeadPosition(); CBaseShape* shape = NextShape(shapes, pos);) {
         m_ShapeList.AddTail(shape);
         if (shape->IsSelected()) m_SelShapeList.AddTail(shape);
     }

@@ -67,10 +67,10 @@ tagPOINTF CBaseShape::PointfZoom(tagPOINTF p, double sx, double sy, tagPOINTF c)
 }
 
 tagPOINTF CBaseShape::PointfSlope(tagPOINTF p, double a, double b, tagPOINTF c) {
-    // The second axis is skewed from the result of the first; only the two offsets are
-    // rounded to float on the way.
+    // The second axis is skewed from the x that is returned, already a float; the two offsets
+    // are rounded to float on the way too.
     const double t = Narrow((double{p.y} - c.y) * a);
-    const double x = p.x - t;
+    const double x = Narrow(p.x - t);
     const double u = Narrow((x - c.x) * b);
     return Point(x, p.y - u);
 }

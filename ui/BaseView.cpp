@@ -3,6 +3,7 @@
 #include "common/RunLog.h"
 #include "drawing/BaseDoc.h"
 #include "drawing/DrawPar.h"
+#include "drawing/ShapeListWalk.h"
 #include "ui/BaseTool.h"
 #include "ui/LogicalMapping.h"
 #include "ui/ViewFrame.h"
@@ -103,8 +104,8 @@ int CBaseView::DrawTracker(CDC* pDC, Gdiplus::RectF rect) {
 
     // Both tools show the state of the last selected shape in drawing order.
     CBaseTool* const tools[2] = {m_pCurTool, m_pPickTool};
-    for (POSITION pos = doc->m_ShapeList.GetHeadPosition(); pos;) {
-        CBaseShape* shape = doc->m_ShapeList.GetNext(pos);
+    for (POSITION pos = doc->m_ShapeList.GetHeadPosition();
+         CBaseShape* shape = NextShape(doc->m_ShapeList, pos);) {
         if (!shape->IsSelected()) continue;
         m_bSelLocked = shape->bLock ? 1 : 0;
         for (CBaseTool* tool : tools)

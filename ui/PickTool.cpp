@@ -1,6 +1,7 @@
 // The selection tool's mouse handling: press, move, release, double click and cursor.
 #include "ui/PickTool.h"
 
+#include "drawing/ShapeListWalk.h"
 #include "ui/BaseView.h"
 
 #include <cmath>
@@ -67,8 +68,8 @@ int CPickTool::OnLButtonDown(UINT nFlags, tagPOINTF pt, CPoint point) {
         view.m_bHitTracker = 1;
     }
     if (hit == -1) {
-        for (POSITION pos = m_pBaseDoc->m_SelShapeList.GetHeadPosition(); pos;) {
-            CBaseShape* shape = m_pBaseDoc->m_SelShapeList.GetNext(pos);
+        const CBaseShapeList& selection = m_pBaseDoc->m_SelShapeList;
+        for (POSITION pos = selection.GetHeadPosition(); CBaseShape* shape = NextShape(selection, pos);) {
             if (shape->IsVisible() && Contains(shape->GetShapeRect(), pt) && shape->IsMe(pt) > 0) {
                 InitBuffer();
                 view.m_nSelectState = 1;
@@ -182,9 +183,8 @@ int CPickTool::OnLButtonDblClk(UINT nFlags, tagPOINTF, CPoint) {
     if (m_tracker.m_nMode != CAdvTracker::modeResize || m_pBaseView->m_nSelectState == 0 ||
         IsCtrlClick(nFlags))
         return 0;
-    CBaseShapeList& selection = m_pBaseDoc->m_SelShapeList;
-    if (selection.GetCount() == 1 && selection.GetHead()->GetShapeKind() == SHAPE_KIND_EDIT_ON_DOUBLE_CLICK)
-        m_pBaseDoc->ModifyShapeCap(selection.GetHead());
+    CBaseShape* lone = LoneShape(m_pBaseDoc->m_SelShapeList);
+    if (lone && lone->GetShapeKind() == SHAPE_KIND_EDIT_ON_DOUBLE_CLICK) m_pBaseDoc->ModifyShapeCap(lone);
     return 0;
 }
 

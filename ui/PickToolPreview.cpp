@@ -1,4 +1,5 @@
 // The selection tool's live preview, composed off-screen and shown in one blit per move.
+#include "drawing/ShapeListWalk.h"
 #include "ui/BaseView.h"
 #include "ui/PickGeometry.h"
 #include "ui/PickTool.h"
@@ -14,15 +15,12 @@ tagPOINTF Shifted(tagPOINTF p, tagPOINTF by) { return {p.x + by.x, p.y + by.y}; 
 template <class Draw>
 void CPickTool::ForEachPreviewShape(bool allKinds, Draw draw) {
     if (!m_pShapeList) return;
-    for (POSITION pos = m_pShapeList->GetHeadPosition(); pos;) {
-        CBaseShape* shape = m_pShapeList->GetNext(pos);
+    for (POSITION pos = m_pShapeList->GetHeadPosition(); CBaseShape* shape = NextShape(*m_pShapeList, pos);) {
         if (shape->IsSelected() && shape->bLock == 0) draw(shape, tagPOINTF{0, 0});
     }
     // A lone shape that drives an array shows its members changing with it.
-    CBaseShapeList& selection = m_pBaseDoc->m_SelShapeList;
-    if (selection.GetCount() != 1) return;
-    CBaseShape* lone = selection.GetHead();
-    if (!lone->m_bAutoChangeAry) return;
+    CBaseShape* lone = LoneShape(m_pBaseDoc->m_SelShapeList);
+    if (!lone || !lone->m_bAutoChangeAry) return;
     Gdiplus::RectF loneRect;
     lone->GetRectangle(loneRect);
     for (const GUID& id : lone->m_Arr_ArrShape) {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <string>
 
 // Found by the comparisons of vectors of points, which look in the point's own namespace.
 inline bool operator==(const tagPOINTF& a, const tagPOINTF& b) { return a.x == b.x && a.y == b.y; }
@@ -227,6 +229,108 @@ TEST(DocLists, RestoreTakesTheListAndItsSelectedShapes) {
     ASSERT_EQ(1, doc.m_SelShapeList.GetCount());
     EXPECT_EQ(b, doc.m_SelShapeList.GetHead());
     EXPECT_EQ(2, g_liveShapes);
+}
+
+// A host may leave a null in either list. Every walk passes over it: each answer equals that
+// of the same lists without their nulls, with the same three shapes.
+TEST(DocLists, WalksPassOverNullEntries) {
+    CTestDoc owner;
+    CBaseShape* a = owner.Add(new CSelectable(1, 0));
+    CBaseShape* b = owner.Add(new CSelectable(1, 1));
+    CBaseShape* c = owner.Add(new CSelectable(0, 0));
+    a->m_Arr_ArrShape = {c->BaseID};
+    GUID unknown{};
+    unknown.Data1 = 0x5150;
+
+    const auto name = [&](CBaseShape* s) -> std::string {
+        return s == a ? "a" : s == b ? "b" : s == c ? "c" : s ? "?" : "null";
+    };
+    const auto idName = [&](const GUID& id) {
+        for (CBaseShape* s : {a, b, c})
+            if (std::memcmp(&s->BaseID, &id, sizeof id) == 0) return name(s);
+        return std::string("?");
+    };
+    // The shapes of a list. A walk that unlinks one shape leaves the host's nulls where they are.
+    const auto names = [&](const CBaseShapeList& list) {
+        std::string all;
+        for (POSITION pos = list.GetHeadPosition(); pos;)
+            if (CBaseShape* s = list.GetNext(pos)) all += name(s) + " ";
+        return all;
+    };
+    // A walk's result and the lists after it; taken as arguments, the result comes first.
+    const auto after = [&](int result, CBaseDoc& d) {
+        return std::to_string(result) + ": " + names(d.m_ShapeList) + "| " + names(d.m_SelShapeList);
+    };
+
+    struct Walk {
+        const char* what;
+        std::function<std::string(CBaseDoc&)> answer;
+    } walks[] = {
+        {"GetShapeByUUID", [&](CBaseDoc& d) { return name(d.GetShapeByUUID(c->BaseID)); }},
+        {"GetShapeByUUID, unknown", [&](CBaseDoc& d) { return name(d.GetShapeByUUID(unknown)); }},
+        {"DeleteShapeByUUID", [&](CBaseDoc& d) { return after(d.DeleteShapeByUUID(c->BaseID), d); }},
+        {"DeleteShapeByUUID, unknown", [&](CBaseDoc& d) { return after(d.DeleteShapeByUUID(unknown), d); }},
+        {"DeleteSelShapeByUUID", [&](CBaseDoc& d) { return after(d.DeleteSelShapeByUUID(b->BaseID), d); }},
+        {"DeleteSelShapeByUUID, unknown",
+         [&](CBaseDoc& d) { return after(d.DeleteSelShapeByUUID(unknown), d); }},
+        {"GetSelShapeArray",
+         [&](CBaseDoc& d) {
+             std::vector<CBaseShape*> out{c, c};
+             std::string answer = std::to_string(d.GetSelShapeArray(out)) + ":";
+             for (CBaseShape* s : out) answer += " " + name(s);
+             return answer;
+         }},
+        {"GetSelShapeIDArray",
+         [&](CBaseDoc& d) {
+             std::vector<GUID> ids(3);
+             d.GetSelShapeIDArray(ids);
+             std::string answer;
+             for (const GUID& id : ids) answer += idName(id) + " ";
+             return answer;
+         }},
+        {"HasShape", [&](CBaseDoc& d) { return std::to_string(d.HasShape()); }},
+        {"HasOnlyOneSelectedShape", [&](CBaseDoc& d) { return std::to_string(d.HasOnlyOneSelectedShape()); }},
+        {"HasMoreOneLock", [&](CBaseDoc& d) { return std::to_string(d.HasMoreOneLock()); }},
+        {"BackupShapeList",
+         [&](CBaseDoc& d) {
+             CBaseShapeList out;
+             out.AddTail(c);
+             const int result = d.BackupShapeList(out);
+             return std::to_string(result) + ": " + names(out);
+         }},
+        {"RestoreShapeList",
+         [&](CBaseDoc& d) {
+             CBaseShapeList in;
+             in.AddTail(&d.m_ShapeList);
+             return after(d.RestoreShapeList(in), d);
+         }},
+    };
+    struct Layout {
+        std::vector<CBaseShape*> shapes, selection;
+    } layouts[] = {
+        {{nullptr, a, b, c}, {nullptr, a, b}},
+        {{a, nullptr, b, c}, {a, nullptr, b}},
+        {{a, b, c, nullptr}, {b, a, nullptr}},
+        {{nullptr, b, nullptr, c}, {nullptr, b}},
+        {{nullptr}, {nullptr}},  // as two empty lists
+    };
+    for (const Layout& layout : layouts) {
+        std::string label;
+        for (CBaseShape* s : layout.shapes) label += name(s) + " ";
+        for (const Walk& walk : walks) {
+            CTestDoc withNulls, without;
+            for (CBaseShape* s : layout.shapes) {
+                withNulls.m_ShapeList.AddTail(s);
+                if (s) without.m_ShapeList.AddTail(s);
+            }
+            for (CBaseShape* s : layout.selection) {
+                withNulls.m_SelShapeList.AddTail(s);
+                if (s) without.m_SelShapeList.AddTail(s);
+            }
+            const std::string expected = walk.answer(without);
+            EXPECT_EQ(expected, walk.answer(withNulls)) << walk.what << " of " << label;
+        }
+    }
 }
 
 TEST(DocStore, DeletesWhatItOwnsAndFreesItsModule) {

@@ -113,8 +113,9 @@ TEST(ShapeGeometry, ExactPoints) {
 
 // Exact bits, the same in the 32-bit and the 64-bit build. Each value was worked out in double
 // from the float inputs, rounding to float only where the transform itself rounds: the angle,
-// cosine and sine of a rotation, the two skew offsets, the centre of the arc, and the result.
-// A difference of two coordinates is taken in double too (3.3f - 1.1f is not a float).
+// cosine and sine of a rotation, the two skew offsets and the x that a skew returns (its second
+// axis works from that float), the centre of the arc, and the result. A difference of two
+// coordinates is taken in double too (3.3f - 1.1f is not a float).
 TEST(ShapeGeometry, ExactBitsInEveryBuild) {
     CBaseShape shape;
     const tagPOINTF p{3.3f, 1.7f}, c{1.1f, 0.45f};
@@ -128,7 +129,18 @@ TEST(ShapeGeometry, ExactBitsInEveryBuild) {
          CBaseShape::PointfRotate(123.456f, -7.89f, tagPOINTF{0.3f, 0.7f}, -47.5),
          {0x1.34addap+6f, -0x1.7f9d22p+6f}},
         {"zoom 1.5, -0.75", CBaseShape::PointfZoom(p, 1.5, -0.75, c), {0x1.19999ap+2f, -0x1.f33338p-2f}},
-        {"skew 0.35, -0.6", CBaseShape::PointfSlope(p, 0.35, -0.6, c), {0x1.6e6666p+1f, 0x1.60f5c2p+1f}},
+        {"skew 0.35, -0.6", CBaseShape::PointfSlope(p, 0.35, -0.6, c), {0x1.6e6666p+1f, 0x1.60f5c4p+1f}},
+        // x' = 1 - 1/3 rounds down to 0x1.555554p-1, so u = 3 x' falls short of 2.
+        {"skew 1/3, 3",
+         CBaseShape::PointfSlope(tagPOINTF{1, 1}, 1.0 / 3, 3, tagPOINTF{0, 0}),
+         {0x1.555554p-1f, -0x1.fffffcp-1f}},
+        // y nearly cancels: the last bits of x' decide most of what is left.
+        {"skew where y cancels",
+         CBaseShape::PointfSlope(tagPOINTF{4.3f, -2.7f}, 0.01, -0.58, tagPOINTF{-0.3f, 2.8f}),
+         {0x1.16b852p+2f, -0x1.a4p-14f}},
+        {"skew where y cancels, the other form",
+         CBaseShape::PointfSlope(-5.0f, -1.4f, 0.43, 0.37, tagPOINTF{-0.7f, -0.2f}),
+         {-0x1.1ef9dcp+2f, 0x1.5p-14f}},
         {"arc on the top edge", shape.PointfFan(0, 10.3, 30, 0, rc, p), {0x1.83460ep+0f, 0x1.44b21ep-5f}},
         {"arc on the bottom edge",
          shape.PointfFan(1, 10.3, 30, 0, rc, p),

@@ -289,6 +289,34 @@ TEST_F(PickToolTest, ADoubleClickEditsALoneCaptionInResizeModeOnly) {
     }
 }
 
+// A host may leave a null in the drawing and in the selection: the tool passes over it. The
+// tracker takes the lock state of the shapes around it, a double click still finds the lone
+// caption, and a drag previews and moves it.
+TEST_F(PickToolTest, NullEntriesOfTheListsArePassedOver) {
+    BoxShape* caption = doc->Add(-5, -10, 10, 10, SHAPE_KIND_EDIT_ON_DOUBLE_CLICK);  // (180, 190)-(220, 230)
+    CBaseShape* const none = nullptr;
+    doc->m_ShapeList.AddHead(none);
+    doc->m_ShapeList.InsertBefore(doc->m_ShapeList.Find(caption), none);
+    caption->bLock = 1;
+    SelectOnly({caption});
+    EXPECT_EQ(1, view->m_bSelLocked);
+    caption->bLock = 0;
+    doc->m_SelShapeList.AddHead(none);
+    SelectOnly({caption});
+    ASSERT_EQ(2, doc->m_SelShapeList.GetCount());
+    EXPECT_EQ(0, view->m_bSelLocked);
+
+    input::Click(View(), {190, 200});
+    input::Click(View(), {190, 200});
+    Repaint();
+    EXPECT_THAT(doc->Edits(), ElementsAre("ModifyShapeCap"));
+
+    SelectOnly({caption});
+    input::Drag(View(), {190, 200}, {210, 180});  // by (5, 5)
+    Repaint();
+    EXPECT_THAT(doc->Edits(), ElementsAre("MoveShape(5.000,5.000,1)", "UpdateRecored(1,1)"));
+}
+
 TEST_F(PickToolTest, AHundredDragsLeaveNoGdiObjectOrWindowBehind) {
     SelectOnly({a});
     auto drags = [&](int n) {
