@@ -65,9 +65,12 @@ public:
     CString GetString(CString section, CString key, CString defaultText);
     int GetInt(CString section, CString key, int defaultValue);
     float GetFloat(CString section, CString key, float defaultValue);
-    void SetString(CString section, CString key, CString value);
-    void SetInt(CString section, CString key, int value);
-    void SetFloat(CString section, CString key, float value);  // stored as "%e": 1.500000e+000
+    // Each changes one entry, and false says that nothing was stored: the file could not hold
+    // the texts as that one entry at the next load. Refused are a line break anywhere, "]" or
+    // "=" in the section name, and a key that is empty, holds "=" or begins or ends with a blank.
+    bool SetString(CString section, CString key, CString value);
+    bool SetInt(CString section, CString key, int value);
+    bool SetFloat(CString section, CString key, float value);  // stored as "%e": 1.500000e+000
 
     // The whole file at the path, converted from the system code page, appended to text.
     bool ReadFileText(CString& text);
@@ -75,6 +78,7 @@ public:
 private:
     int ParseText(const CString& text);  // replaces the sections; the result of Load
     CString ComposeText() const;
+    static bool HoldsAsOneEntry(const CString& section, const CString& key, const CString& value);
     const tagIniKeyValue* FindEntry(CString section, CString key);
     bool IsLocked(const CString& path) const;
 

@@ -151,6 +151,11 @@ TEST(IniCodePage, Western1252) {
     LoadedIni file(L"cp1252.cfg", "[S]\r\nk=caf\xE9\r\n", 0);
     EXPECT_EQ(file.ini.GetString(L"S", L"k", L""), L"caf\u00e9");
     file.ini.SetString(L"S", L"euro", L"\u20ac \u4e2d");  // a character 1252 lacks becomes "?"
+    // Others become their plain look-alikes, which would end a key or a header: a full-width "="
+    // or "]", an ideographic space at the end of a key.
+    EXPECT_FALSE(file.ini.SetString(L"S", L"k\uFF1D", L"1"));
+    EXPECT_FALSE(file.ini.SetString(L"S\uFF3D", L"k", L"1"));
+    EXPECT_FALSE(file.ini.SetString(L"S", L"k\u3000", L"1"));
     EXPECT_EQ(file.Saved(), "[FileBegin]\r\n[S]\r\neuro=\x80 ?\r\nk=caf\xE9\r\n[FileEnd]\r\n");
 }
 
@@ -161,8 +166,11 @@ TEST(IniCodePageChinese, Cp936) {
     LoadedIni file(L"cp936.cfg", "[\xD6\xD0]\r\nk=\xCE\xC4\xB1\xBE\r\n", 0);  // [中] k=文本
     EXPECT_EQ(file.ini.GetString(L"\u4e2d", L"K", L""), L"\u6587\u672c");
     file.ini.SetString(L"\u4e2d", L"\u540d", L"\u503c");  // 名=值
+    // This code page has the full-width "=" of its own: the key holds it.
+    EXPECT_TRUE(file.ini.SetString(L"\u4e2d", L"z\uFF1D", L"1"));
     EXPECT_EQ(file.Saved(),
-              "[FileBegin]\r\n[\xD6\xD0]\r\nk=\xCE\xC4\xB1\xBE\r\n\xC3\xFB=\xD6\xB5\r\n[FileEnd]\r\n");
+              "[FileBegin]\r\n[\xD6\xD0]\r\nk=\xCE\xC4\xB1\xBE\r\nz\xA3\xBD=1\r\n\xC3\xFB=\xD6\xB5\r\n"
+              "[FileEnd]\r\n");
 }
 
 }  // namespace
