@@ -59,7 +59,8 @@ public:
     // holds. Both ways of opening a configuration file use it.
     int LoadWithAutoSave();
     // Writes every section to the path, through a temporary file that replaces it. Only when
-    // loaded; false when nothing was written, and then the file on disk is unchanged.
+    // loaded; false when nothing was written, and then the file on disk is unchanged. A file
+    // that should have been written and was not leaves a line naming it in the run log.
     bool Save();
 
     CString GetString(CString section, CString key, CString defaultText);
@@ -81,6 +82,7 @@ private:
     static bool HoldsAsOneEntry(const CString& section, const CString& key, const CString& value);
     const tagIniKeyValue* FindEntry(CString section, CString key);
     bool IsLocked(const CString& path) const;
+    void ReportSaveFailure(DWORD error) const;
 
     // m_bLoaded is public because the configuration cache forces it to 1; it keeps its place
     // between the path and the sections, where the class has always held it.
@@ -93,6 +95,7 @@ public:
 private:
     std::vector<tagIniSection> m_mapSections;  // sorted by lower-cased name
     CString m_strLockedPath;                   // existed but could not be opened: never written
+    DWORD m_nLockedError = 0;                  // why it could not be opened
 };
 
 // Splits text at delimiter into trimmed, non-empty pieces. Internal to the library.
@@ -100,3 +103,8 @@ void SplitString(std::vector<CString>& pieces, const CString& text, CString deli
 
 // Folder of the library's own module file, with a trailing backslash. Internal to the library.
 CString GetModuleFolder();
+
+// Opens one of the library's configuration files by its name under the library's folder, where
+// the configuration cache keeps the same file, with the recovery of opening by name. Internal
+// to the library.
+void OpenLibraryConfig(CIniFile& ini, const CString& relativePath);

@@ -95,8 +95,13 @@ TEST(IniLocked, AFileThatCouldNotBeOpenedIsNeverOverwritten) {
         EXPECT_EQ(cached.LoadWithAutoSave(), 1);
         cached.m_bLoaded = 1;
         lock.reset();
+        RemoveTree(L"Log");
         EXPECT_FALSE(cached.Save());
         EXPECT_FALSE(byName.Save());
+        // Not written, and so said, with the reason that it could not be read: a sharing violation.
+        EXPECT_THAT(RunLogText(),
+                    testing::HasSubstr("save file error,code=32 " +
+                                       std::string(CStringA(SuiteFolder() + kPath).GetString())));
     }
     EXPECT_EQ(FileBytes(kPath), kDamaged);
     RemovePath(kPath);
@@ -126,12 +131,17 @@ TEST(IniOpening, RemovesAStaleTemporaryOfItsOwn) {
 TEST(IniSave, AFailedSaveLeavesTheOldFileWhole) {
     LoadedIni file(L"failing.cfg", "[S]\r\nk=1\r\n", 0);
     file.ini.SetString(L"S", L"k", L"2");
+    RemoveTree(L"Log");
     {
         UniqueFile lock = OpenExclusively(L"failing.cfg");
         ASSERT_TRUE(lock);
         EXPECT_FALSE(file.ini.Save());
     }
     EXPECT_EQ(FileBytes(L"failing.cfg"), "[S]\r\nk=1\r\n");
+    // The run log names the file that kept its old content.
+    const std::string line = "save file error,code=";
+    EXPECT_THAT(RunLogText(), testing::HasSubstr(line));
+    EXPECT_THAT(RunLogText(), testing::HasSubstr(CStringA(SuiteFolder() + L"failing.cfg").GetString()));
 
     // A folder where the file was: the write cannot replace it.
     RemovePath(L"failing.cfg");
