@@ -56,11 +56,9 @@ float CIniFile::GetFloat(CString section, CString key, float defaultValue) {
     return entry ? TextToFloat(entry->strValue) : defaultValue;
 }
 
-void CIniFile::SetString(CString section, CString key, CString value) {
-    if (!m_bLoaded) {
-        WritePrivateProfileStringW(section, key, value, m_strPath);
-        return;
-    }
+bool CIniFile::SetString(CString section, CString key, CString value) {
+    if (!HoldsAsOneEntry(section, key, value)) return false;
+    if (!m_bLoaded) return WritePrivateProfileStringW(section, key, value, m_strPath) != FALSE;
     CString lowerName = section;
     lowerName.MakeLower();
     CString lowerKey = key;
@@ -74,16 +72,17 @@ void CIniFile::SetString(CString section, CString key, CString value) {
         at->kv.strValue = value;  // the key keeps the spelling it was first given
     else
         entries.insert(at, Entry{lowerKey, {key, value}});
+    return true;
 }
 
-void CIniFile::SetInt(CString section, CString key, int value) {
+bool CIniFile::SetInt(CString section, CString key, int value) {
     CString text;
     text.Format(L"%d", value);
-    SetString(section, key, text);
+    return SetString(section, key, text);
 }
 
-void CIniFile::SetFloat(CString section, CString key, float value) {
+bool CIniFile::SetFloat(CString section, CString key, float value) {
     CString text;
     text.Format(L"%e", static_cast<double>(value));
-    SetString(section, key, text);
+    return SetString(section, key, text);
 }

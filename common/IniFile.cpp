@@ -4,6 +4,7 @@
 
 #include "common/FileBytes.h"
 #include "common/ModuleFolder.h"
+#include "common/RunLog.h"
 
 namespace {
 
@@ -69,8 +70,11 @@ int CIniFile::Load() {
     CString text;
     if (!ReadFileText(text)) {
         // Locked or no access: remember it, so that nothing written later can destroy its content.
-        if (m_strLockedPath.IsEmpty() && GetFileAttributesW(m_strPath) != INVALID_FILE_ATTRIBUTES)
+        const DWORD error = GetLastError();
+        if (m_strLockedPath.IsEmpty() && GetFileAttributesW(m_strPath) != INVALID_FILE_ATTRIBUTES) {
             m_strLockedPath = m_strPath;
+            m_nLockedError = error;
+        }
         return -1;
     }
     if (m_strLockedPath.CompareNoCase(m_strPath) == 0) m_strLockedPath.Empty();
@@ -106,7 +110,11 @@ bool CIniFile::IsLocked(const CString& path) const {
 }
 
 bool CIniFile::Save() {
-    if (!m_bLoaded || m_strPath.IsEmpty() || IsLocked(m_strPath)) return false;
+    if (!m_bLoaded || m_strPath.IsEmpty()) return false;
+    if (IsLocked(m_strPath)) {
+        ReportSaveFailure(m_nLockedError);
+        return false;
+    }
     const CString text = ComposeText();
     std::string bytes;
     if (!text.IsEmpty()) {
@@ -116,9 +124,17 @@ bool CIniFile::Save() {
         WideCharToMultiByte(CP_ACP, 0, text, text.GetLength(), bytes.data(), length, nullptr, nullptr);
     }
     if (WriteFileReplacing(m_strPath, bytes)) return true;
-    // The run log reads this class at its own start-up, so the failure goes to the debugger.
-    CString message;
-    message.Format(L"save file error,code=%d", static_cast<int>(GetLastError()));
-    OutputDebugStringW(message);
+    ReportSaveFailure(GetLastError());
     return false;
+}
+
+void CIniFile::ReportSaveFailure(DWORD error) const {
+    CString message;
+    message.Format(L"save file error,code=%d %s", static_cast<int>(error), m_strPath.GetString());
+    WriteRunLogLine(message);
+}
+
+void OpenLibraryConfig(CIniFile& ini, const CString& relativePath) {
+    ini.SetPath(GetModuleFolder() + relativePath, 1);
+    ini.LoadWithAutoSave();
 }

@@ -59,15 +59,19 @@ public:
     // holds. Both ways of opening a configuration file use it.
     int LoadWithAutoSave();
     // Writes every section to the path, through a temporary file that replaces it. Only when
-    // loaded; false when nothing was written, and then the file on disk is unchanged.
+    // loaded; false when nothing was written, and then the file on disk is unchanged. A file
+    // that should have been written and was not leaves a line naming it in the run log.
     bool Save();
 
     CString GetString(CString section, CString key, CString defaultText);
     int GetInt(CString section, CString key, int defaultValue);
     float GetFloat(CString section, CString key, float defaultValue);
-    void SetString(CString section, CString key, CString value);
-    void SetInt(CString section, CString key, int value);
-    void SetFloat(CString section, CString key, float value);  // stored as "%e": 1.500000e+000
+    // Each changes one entry, and false says that nothing was stored: the file could not hold
+    // the texts as that one entry at the next load. Refused are a line break anywhere, "]" or
+    // "=" in the section name, and a key that is empty, holds "=" or begins or ends with a blank.
+    bool SetString(CString section, CString key, CString value);
+    bool SetInt(CString section, CString key, int value);
+    bool SetFloat(CString section, CString key, float value);  // stored as "%e": 1.500000e+000
 
     // The whole file at the path, converted from the system code page, appended to text.
     bool ReadFileText(CString& text);
@@ -75,8 +79,10 @@ public:
 private:
     int ParseText(const CString& text);  // replaces the sections; the result of Load
     CString ComposeText() const;
+    static bool HoldsAsOneEntry(const CString& section, const CString& key, const CString& value);
     const tagIniKeyValue* FindEntry(CString section, CString key);
     bool IsLocked(const CString& path) const;
+    void ReportSaveFailure(DWORD error) const;
 
     // m_bLoaded is public because the configuration cache forces it to 1; it keeps its place
     // between the path and the sections, where the class has always held it.
@@ -89,6 +95,7 @@ public:
 private:
     std::vector<tagIniSection> m_mapSections;  // sorted by lower-cased name
     CString m_strLockedPath;                   // existed but could not be opened: never written
+    DWORD m_nLockedError = 0;                  // why it could not be opened
 };
 
 // Splits text at delimiter into trimmed, non-empty pieces. Internal to the library.
@@ -96,3 +103,8 @@ void SplitString(std::vector<CString>& pieces, const CString& text, CString deli
 
 // Folder of the library's own module file, with a trailing backslash. Internal to the library.
 CString GetModuleFolder();
+
+// Opens one of the library's configuration files by its name under the library's folder, where
+// the configuration cache keeps the same file, with the recovery of opening by name. Internal
+// to the library.
+void OpenLibraryConfig(CIniFile& ini, const CString& relativePath);

@@ -1,5 +1,6 @@
 // The dialect's text: parsing a whole file into sections, and composing it back.
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "common/IniFile.h"
@@ -119,10 +120,49 @@ CString CIniFile::ComposeText() const {
     for (const tagIniSection& section : m_mapSections)
         if (isBegin(section)) appendEntries(section);
     for (const tagIniSection& section : m_mapSections) {
-        if (section.mapKeys.empty() || isBegin(section)) continue;
+        if (section.mapKeys.empty() || isBegin(section) || section.lowerName.IsEmpty()) continue;
         text += L"[" + section.strSectionName + L"]\r\n";
         appendEntries(section);
     }
     text += L"[FileEnd]\r\n";
+    // Entries under a nameless header join the next header at the next load, so the nameless
+    // section goes after the end marker, the one place where no header follows it. A reader
+    // still takes the file as complete: it has seen "[FileEnd]".
+    const tagIniSection& first = m_mapSections.front();  // the nameless one sorts first
+    if (first.lowerName.IsEmpty() && !first.mapKeys.empty()) {
+        text += L"[]\r\n";
+        appendEntries(first);
+    }
     return text;
+}
+
+namespace {
+
+bool HasLineBreak(std::wstring_view text) { return text.find_first_of(L"\r\n") != text.npos; }
+
+// The text as the next load sees it: written in the system code page and read back. Only text
+// beyond ASCII can change on the way, where the code page puts a near character in place of one
+// it lacks (a full-width "=" may come back as "=").
+CString AsReadBack(const CString& text) {
+    const std::wstring_view wide = text.Std();
+    if (std::all_of(wide.begin(), wide.end(), [](wchar_t c) { return c < 0x80; })) return text;
+    const int size = static_cast<int>(wide.size());
+    const int length = WideCharToMultiByte(CP_ACP, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<size_t>(length), '\0');
+    WideCharToMultiByte(CP_ACP, 0, wide.data(), size, bytes.data(), length, nullptr, nullptr);
+    const int back = MultiByteToWideChar(CP_ACP, 0, bytes.data(), length, nullptr, 0);
+    CString readBack;
+    MultiByteToWideChar(CP_ACP, 0, bytes.data(), length, readBack.GetBufferSetLength(back), back);
+    return readBack;
+}
+
+}  // namespace
+
+bool CIniFile::HoldsAsOneEntry(const CString& section, const CString& key, const CString& value) {
+    const CString name = AsReadBack(section), keyText = AsReadBack(key);
+    const std::wstring_view k = keyText.Std();
+    // A line break starts another line; the first "]" ends a header, and a line with "=" is an
+    // entry before it is a header; a key ends at its first "=" and is trimmed.
+    return !HasLineBreak(name.Std()) && name.FindOneOf(L"]=") < 0 && !k.empty() && !HasLineBreak(k) &&
+           k.find(L'=') == k.npos && Trim(k).size() == k.size() && !HasLineBreak(AsReadBack(value).Std());
 }

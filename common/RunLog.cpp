@@ -1,5 +1,6 @@
 #include "common/RunLog.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <ctime>
@@ -20,6 +21,9 @@ namespace {
 constexpr DWORD kLockWaitMs = 10000;
 constexpr int kMessageChars = 2046;
 constexpr __int64 kSecondsPerDay = 86400;
+
+// The thread that is reading the log's setting, 0 while none is.
+std::atomic<DWORD> g_startingThread{0};
 
 // Text mode, so that every line break, also one inside a message, is written as CR LF.
 UniqueStdFile OpenForAppend(const std::wstring& path) { return UniqueStdFile(_wfopen(path.c_str(), L"at")); }
@@ -46,10 +50,13 @@ CRunLog::~CRunLog() {
 
 void CRunLog::Init() {
     if (!m_hLock) m_hLock = CreateEventLock();
+    g_startingThread = GetCurrentThreadId();
     {
-        CIniFile config(CString(L"config\\ZovAZA.cfg"));
+        CIniFile config;
+        OpenLibraryConfig(config, L"config\\ZovAZA.cfg");
         m_nKeepDays = KeepDaysFor(config.GetInt(L"SYSPAR", L"ILOGLEAVEDAY", 4));
     }
+    g_startingThread = 0;
     m_bCleanupDone = 0;
     m_tLastCleanup = _time64(nullptr);
 }
@@ -103,4 +110,11 @@ void CRunLog::RunRetention(__int64 now, const std::wstring& today) {
         RemoveFolder(m_strLogFolder + name);
     m_tLastCleanup = now;
     m_bCleanupDone = 1;
+}
+
+void WriteRunLogLine(const CString& line) {
+    if (g_startingThread == GetCurrentThreadId())
+        OutputDebugStringW(line);
+    else
+        CRunLog::GetInstance()->WriteLog(L"%s", line.GetString());
 }

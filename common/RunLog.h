@@ -3,7 +3,7 @@
 // Any part of the library appends one printf-style line with WriteLog; the line is stamped
 // with the local date and time to the millisecond and appended to Log\<yyyymmdd>\run.log under
 // the executable's folder, in the system code page. Old day folders are removed by the
-// retention rule of the [SYSPAR] key ILOGLEAVEDAY in config\ZovAZA.cfg.
+// retention rule of the [SYSPAR] key ILOGLEAVEDAY in config\ZovAZA.cfg beside the library.
 //
 // One object per process (GetInstance), created on first use; its creation is safe when
 // several threads arrive at once. Any thread may write: the event lock m_hLock serialises
@@ -43,3 +43,8 @@ private:
     std::wstring m_strLogFolder;  // the Log folder in the executable's folder, with a trailing backslash
     std::wstring m_strMadeDay;    // the day folder that this object last made sure exists
 };
+
+// Writes one line to the run log; while this thread starts the log, which reads its setting
+// through CIniFile, the line goes to the debugger instead, since the log cannot take it yet.
+// Internal to the library.
+void WriteRunLogLine(const CString& line);

@@ -33,7 +33,8 @@ constexpr Setting<P> kWrittenOnly[] = {
 template <class Write>
 void WriteToConfig(Write write) {
     {
-        CIniFile ini(kConfigFile);  // written back when it goes
+        CIniFile ini;  // written back when it goes
+        OpenLibraryConfig(ini, kConfigFile);
         write(ini);
     }
     if (CIniFile* cached = MainWindowConfigFile()) write(*cached);
@@ -56,7 +57,8 @@ bool PICTURE_PAR::m_bInitedStatic = false;
 PICTURE_PAR PICTURE_PAR::m_pDefaultPar;
 
 void PICTURE_PAR::ReadDefaults(PICTURE_PAR& into) {
-    CIniFile ini(kConfigFile);
+    CIniFile ini;
+    OpenLibraryConfig(ini, kConfigFile);
     ReadSettings(ini, kSection, into, kDefaults);
 }
 

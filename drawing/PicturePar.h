@@ -3,11 +3,11 @@
 //
 // Ten values have class-wide defaults, held in the static m_pDefaultPar: it is constructed when
 // the library loads, and being the first PICTURE_PAR it reads section "PICTRUE" of
-// config\ZovAZA.cfg (under the executable's folder) once. Every new record copies those ten
-// values; later changes of the defaults do not reach existing records. The static setters change
-// a default and write it to that file at once, through a CIniFile of their own, and, while a
-// main frame lives, into the frame's cached copy too, so that the frame's shut-down keeps the
-// change; a value equal to the current default writes nothing.
+// config\ZovAZA.cfg (beside the library, where the frame's cached copy lies) once. Every new
+// record copies those ten values; later changes of the defaults do not reach existing records.
+// The static setters change a default and write it to that file at once, through a CIniFile of
+// their own, and, while a main frame lives, into the frame's cached copy too, so that the frame's
+// shut-down keeps the change; a value equal to the current default writes nothing.
 //
 // Texts are held twice: csFilename is the working copy, m_wstrFilename the stored one; nothing
 // copies one into the other, the owner keeps them in step.

@@ -2,7 +2,7 @@
 // the frame goes.
 #include "ui/BaseFrame.h"
 
-#include "common/ModuleFolder.h"
+#include "common/IniFile.h"
 #include "common/MonitorSize.h"
 #include "common/RunLog.h"
 #include "device/BaseMarkMgr.h"
@@ -23,12 +23,13 @@ constexpr wchar_t kMainConfig[] = L"config\\ZovAZA.cfg";
 constexpr wchar_t kQrxConfig[] = L"config\\QrxPar.cfg";
 constexpr wchar_t kCustomConfig[] = L"config\\KdrCustom.cfg";
 
+// The configuration cache keeps its files beside the library, which need not stand beside the
+// executable: the folder is made where they are written.
 void EnsureConfigFolder() {
-    const std::wstring folder = ExecutableFolder() + L"\\config\\";
-    const DWORD attributes = GetFileAttributesW(folder.c_str());
+    const CString folder = GetModuleFolder() + L"config\\";
+    const DWORD attributes = GetFileAttributesW(folder);
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return;
-    if (!CreateDirectoryW(folder.c_str(), nullptr))
-        CRunLog::GetInstance()->WriteLog(L"Failed to Create config");
+    if (!CreateDirectoryW(folder, nullptr)) CRunLog::GetInstance()->WriteLog(L"Failed to Create config");
 }
 
 PixelDensity MeasureScreen() {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "common/IniFile.h"
+#include "support/CStringPrint.h"
 #include "support/TestFiles.h"
 
 // Loads text through SetPath and Load, checking the result; Save writes to the same file.

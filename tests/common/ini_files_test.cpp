@@ -95,8 +95,13 @@ TEST(IniLocked, AFileThatCouldNotBeOpenedIsNeverOverwritten) {
         EXPECT_EQ(cached.LoadWithAutoSave(), 1);
         cached.m_bLoaded = 1;
         lock.reset();
+        RemoveTree(L"Log");
         EXPECT_FALSE(cached.Save());
         EXPECT_FALSE(byName.Save());
+        // Not written, and so said, with the reason that it could not be read: a sharing violation.
+        EXPECT_THAT(RunLogText(),
+                    testing::HasSubstr("save file error,code=32 " +
+                                       std::string(CStringA(SuiteFolder() + kPath).GetString())));
     }
     EXPECT_EQ(FileBytes(kPath), kDamaged);
     RemovePath(kPath);
@@ -126,12 +131,17 @@ TEST(IniOpening, RemovesAStaleTemporaryOfItsOwn) {
 TEST(IniSave, AFailedSaveLeavesTheOldFileWhole) {
     LoadedIni file(L"failing.cfg", "[S]\r\nk=1\r\n", 0);
     file.ini.SetString(L"S", L"k", L"2");
+    RemoveTree(L"Log");
     {
         UniqueFile lock = OpenExclusively(L"failing.cfg");
         ASSERT_TRUE(lock);
         EXPECT_FALSE(file.ini.Save());
     }
     EXPECT_EQ(FileBytes(L"failing.cfg"), "[S]\r\nk=1\r\n");
+    // The run log names the file that kept its old content.
+    const std::string line = "save file error,code=";
+    EXPECT_THAT(RunLogText(), testing::HasSubstr(line));
+    EXPECT_THAT(RunLogText(), testing::HasSubstr(CStringA(SuiteFolder() + L"failing.cfg").GetString()));
 
     // A folder where the file was: the write cannot replace it.
     RemovePath(L"failing.cfg");
@@ -151,6 +161,11 @@ TEST(IniCodePage, Western1252) {
     LoadedIni file(L"cp1252.cfg", "[S]\r\nk=caf\xE9\r\n", 0);
     EXPECT_EQ(file.ini.GetString(L"S", L"k", L""), L"caf\u00e9");
     file.ini.SetString(L"S", L"euro", L"\u20ac \u4e2d");  // a character 1252 lacks becomes "?"
+    // Others become their plain look-alikes, which would end a key or a header: a full-width "="
+    // or "]", an ideographic space at the end of a key.
+    EXPECT_FALSE(file.ini.SetString(L"S", L"k\uFF1D", L"1"));
+    EXPECT_FALSE(file.ini.SetString(L"S\uFF3D", L"k", L"1"));
+    EXPECT_FALSE(file.ini.SetString(L"S", L"k\u3000", L"1"));
     EXPECT_EQ(file.Saved(), "[FileBegin]\r\n[S]\r\neuro=\x80 ?\r\nk=caf\xE9\r\n[FileEnd]\r\n");
 }
 
@@ -161,8 +176,11 @@ TEST(IniCodePageChinese, Cp936) {
     LoadedIni file(L"cp936.cfg", "[\xD6\xD0]\r\nk=\xCE\xC4\xB1\xBE\r\n", 0);  // [中] k=文本
     EXPECT_EQ(file.ini.GetString(L"\u4e2d", L"K", L""), L"\u6587\u672c");
     file.ini.SetString(L"\u4e2d", L"\u540d", L"\u503c");  // 名=值
+    // This code page has the full-width "=" of its own: the key holds it.
+    EXPECT_TRUE(file.ini.SetString(L"\u4e2d", L"z\uFF1D", L"1"));
     EXPECT_EQ(file.Saved(),
-              "[FileBegin]\r\n[\xD6\xD0]\r\nk=\xCE\xC4\xB1\xBE\r\n\xC3\xFB=\xD6\xB5\r\n[FileEnd]\r\n");
+              "[FileBegin]\r\n[\xD6\xD0]\r\nk=\xCE\xC4\xB1\xBE\r\nz\xA3\xBD=1\r\n\xC3\xFB=\xD6\xB5\r\n"
+              "[FileEnd]\r\n");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "IniFixture.h"
 
 namespace {
@@ -38,7 +40,13 @@ const TextCase kTextCases[] = {
      "[FileBegin]\r\nHOSTKEY=1\r\n[DRAWPAR]\r\nA=1\r\n[FileEnd]\r\n"},
     {"FileBeginHeaderLaterInTheFile", "[A]\r\nx=1\r\n[fileBEGIN]\r\ny=2\r\n", 0,
      "[FileBegin]\r\ny=2\r\n[A]\r\nx=1\r\n[FileEnd]\r\n"},
-    {"EntriesWithoutHeaderFormANamelessSection", "x=1\r\n", 0, "[FileBegin]\r\n[]\r\nx=1\r\n[FileEnd]\r\n"},
+    // Entries that a header would join stand after the end marker, the one place where they
+    // stay nameless at the next load.
+    {"EntriesWithoutHeaderFormANamelessSection", "x=1\r\n", 0, "[FileBegin]\r\n[FileEnd]\r\n[]\r\nx=1\r\n"},
+    {"NamelessSectionAfterANamedOne", "[FileBegin]\r\n[B]\r\nk=2\r\n[]\r\nk=1\r\n", 0,
+     "[FileBegin]\r\n[B]\r\nk=2\r\n[FileEnd]\r\n[]\r\nk=1\r\n"},
+    {"NamelessHeaderBeforeANamedOneJoinsIt", "[FileBegin]\r\n[]\r\nk=1\r\n[B]\r\nk=2\r\nj=3\r\n[FileEnd]\r\n",
+     1, "[FileBegin]\r\n[B]\r\nj=3\r\nk=1\r\n[FileEnd]\r\n"},
     {"LinesOfLfAlone", "[FileBegin]\n[S]\nk=v\n[FileEnd]\n", 1, "[FileBegin]\r\n[S]\r\nk=v\r\n[FileEnd]\r\n"},
     {"BlankLinesAndStrayTextVanish", "[S]\r\n\r\n  \r\njunk\r\nk=v\r\n", 0,
      "[FileBegin]\r\n[S]\r\nk=v\r\n[FileEnd]\r\n"},
@@ -55,11 +63,47 @@ class IniText : public testing::TestWithParam<TextCase> {};
 
 TEST_P(IniText, LoadsAndSavesTheExpectedBytes) {
     LoadedIni file(L"text.cfg", GetParam().input, GetParam().result);
-    EXPECT_EQ(file.Saved(), GetParam().saved);
+    const std::string saved = file.Saved();
+    EXPECT_EQ(saved, GetParam().saved);
+    // What was written reads back to what was held, so writing it again changes nothing.
+    if (saved.empty()) return;
+    LoadedIni again(L"again.cfg", saved, 1);
+    EXPECT_EQ(again.Saved(), saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IniText, testing::ValuesIn(kTextCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Files made of lines that the dialect treats in special ways, in random order: whatever the
+// first load made of one, the file written from it loads back to exactly that.
+TEST(IniText, EveryFileWrittenLoadsBackToWhatWasHeld) {
+    const char* const lines[] = {"[A]",   "[b]", "[B]", "[]",  "[FileBegin]", "[FileEnd]", "[fileend]",
+                                 "[ ]",   "k=1", "K=2", "j=",  "=x",          "a=b=c",     "[S]=v",
+                                 "[x=y]", "x",   "",    "[A]x"};
+    const wchar_t* const sections[] = {L"A", L"B", L"", L"FileBegin", L"FileEnd", L" "};
+    const wchar_t* const keys[] = {L"k", L"j", L"x", L"a", L"[S]", L"[x", L"[A]x"};
+    std::mt19937 random(20);
+    for (int n = 0; n < 400; ++n) {
+        std::string input;
+        for (int count = static_cast<int>(random() % 10); count > 0; --count)
+            input += std::string(lines[random() % std::size(lines)]) + "\r\n";
+        CIniFile first;
+        PutFile(L"random.cfg", input);
+        first.SetPath(L"random.cfg", 0);
+        if (first.Load() < 0 || !first.Save()) continue;  // nothing read, or nothing to write
+        const std::string saved = FileBytes(L"random.cfg").value_or("");
+        CIniFile second;
+        second.SetPath(L"random.cfg", 0);
+        EXPECT_EQ(second.Load(), saved.empty() ? -1 : 1) << input;
+        for (const wchar_t* section : sections)
+            for (const wchar_t* key : keys)
+                EXPECT_EQ(second.GetString(section, key, L"<none>"), first.GetString(section, key, L"<none>"))
+                    << input << "\nsaved as\n"
+                    << saved << "\n[" << CStringA(section).GetString() << "] " << CStringA(key).GetString();
+        first.m_bLoaded = second.m_bLoaded = 0;
+    }
+    RemovePath(L"random.cfg");
+}
 
 TEST(IniText, MissingOrEmptyFileChangesNothing) {
     LoadedIni file(L"reload.cfg", "[S]\r\nk=1\r\n", 0);
@@ -109,6 +153,93 @@ TEST(IniWrite, KeepsTheFirstSpellingAndFormatsNumbers) {
     EXPECT_EQ(file.Saved(),
               "[FileBegin]\r\n[New]\r\nHalf=1.500000e+000\r\nTenth=1.000000e-001\r\n"
               "[Sys]\r\nCount=-42\r\nKey=2\r\n[FileEnd]\r\n");
+}
+
+struct EntryCase {
+    const wchar_t *section, *key, *value;
+};
+
+std::string Label(const EntryCase& c) {
+    return CStringA(c.section + CString(L"|") + c.key + L"|" + c.value).GetString();
+}
+
+// Texts that the file cannot hold as the one entry they name: a line break anywhere, "=" in a key
+// or a section name, "]" in a section name, a key that is empty or begins or ends with a blank.
+const EntryCase kRefused[] = {
+    {L"DRAWPAR", L"M", L"x\r\n[FileEnd]\r\nA=2"},
+    {L"DRAWPAR", L"M", L"x\nA=2"},
+    {L"DRAWPAR", L"M", L"x\r"},
+    {L"DRAWPAR", L"M\r\nZ", L"1"},
+    {L"DRAWPAR", L"Z=9", L"1"},
+    {L"DRAWPAR", L"=Z", L"1"},
+    {L"DRAWPAR", L"", L"1"},
+    {L"DRAWPAR", L" Z", L"1"},
+    {L"DRAWPAR", L"Z\t", L"1"},
+    {L"DRAW\r\nPAR", L"M", L"1"},
+    {L"DRAW\nPAR", L"M", L"1"},
+    {L"DRAWPAR]\r\n[X", L"M", L"1"},
+    {L"a]b", L"M", L"1"},
+    {L"a=b", L"M", L"1"},
+};
+
+TEST(IniWrite, RefusesWhatCannotBeHeldAsOneEntry) {
+    const std::string_view original = "[FileBegin]\r\n[DRAWPAR]\r\nZ=7\r\n[FileEnd]\r\n";
+    for (const EntryCase& c : kRefused) {
+        const std::string label = Label(c);
+        {
+            LoadedIni file(L"refused.cfg", original, 1);
+            EXPECT_FALSE(file.ini.SetString(c.section, c.key, c.value)) << label;
+            if (CString(c.value) == L"1") {  // the section or the key is what cannot be held
+                EXPECT_FALSE(file.ini.SetInt(c.section, c.key, 5)) << label;
+                EXPECT_FALSE(file.ini.SetFloat(c.section, c.key, 5.0f)) << label;
+            }
+            EXPECT_EQ(file.ini.GetString(c.section, c.key, L"<none>"), L"<none>") << label;
+            EXPECT_EQ(file.Saved(), original) << label;
+        }
+        // Not loaded, the call goes to the file at once: it must not reach it either.
+        RemovePath(L"profile.cfg");
+        CIniFile profile;
+        profile.SetPath(L"profile.cfg", 0);
+        EXPECT_FALSE(profile.SetString(c.section, c.key, c.value)) << label;
+        if (CString(c.value) == L"1") {
+            EXPECT_FALSE(profile.SetInt(c.section, c.key, 5)) << label;
+        }
+        EXPECT_FALSE(FileBytes(L"profile.cfg")) << label;
+    }
+}
+
+// Texts that look like the dialect's marks but hold as one entry where they stand.
+const EntryCase kHeld[] = {
+    {L"S", L"k", L"v=w"},
+    {L"S", L"k", L"=v"},
+    {L"S", L"k", L"[FileEnd]"},
+    {L"S", L"[FileEnd]", L""},
+    {L"S", L"[k]", L"v"},
+    {L"S", L"a b", L"c"},
+    {L"[S", L"k", L"v"},
+    {L" S ", L"k", L"v"},
+    {L"", L"k", L"nameless"},
+    {L"FileEnd", L"k", L"end"},
+    {L"FileBegin", L"k", L"begin"},
+    {L"S", L"k", L""},
+};
+
+TEST(IniWrite, WhatIsHeldAsOneEntryReadsBackExactlyAndAloneAtTheNextLoad) {
+    const std::string_view neighbours =
+        "[FileBegin]\r\n[A]\r\nk=a\r\n[S]\r\nk=s\r\nz=s\r\n[Z]\r\nk=z\r\n[FileEnd]\r\n";
+    for (const EntryCase& c : kHeld) {
+        const std::string label = Label(c);
+        LoadedIni file(L"held.cfg", neighbours, 1);
+        EXPECT_TRUE(file.ini.SetString(c.section, c.key, c.value)) << label;
+        LoadedIni next(L"next.cfg", file.Saved(), 1);
+        EXPECT_EQ(next.ini.GetString(c.section, c.key, L"<none>"), c.value) << label;
+        for (const EntryCase& n :
+             {EntryCase{L"A", L"k", L"a"}, EntryCase{L"Z", L"k", L"z"}, EntryCase{L"S", L"z", L"s"}})
+            EXPECT_EQ(next.ini.GetString(n.section, n.key, L"<none>"), n.value) << label;
+        if (CString(c.section) != L"S" || CString(c.key) != L"k") {
+            EXPECT_EQ(next.ini.GetString(L"S", L"k", L"<none>"), L"s") << label;
+        }
+    }
 }
 
 TEST(IniFallBack, NotLoadedGoesToTheFileAtOnce) {

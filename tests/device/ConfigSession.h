@@ -35,12 +35,3 @@ inline void RunSession(const std::function<void(CParaMgr&)>& during = {}) {
 
 // A complete file of the dialect holding the given text between its markers.
 inline std::string Complete(const std::string& body) { return "[FileBegin]\r\n" + body + "[FileEnd]\r\n"; }
-
-// The value written under key in the file's text, or "<none>".
-inline std::string StoredValue(const std::string& file, const std::string& key) {
-    const std::string needle = "\r\n" + key + "=";
-    const size_t at = file.find(needle);
-    if (at == std::string::npos) return "<none>";
-    const size_t start = at + needle.size();
-    return file.substr(start, file.find("\r\n", start) - start);
-}

@@ -80,6 +80,35 @@ TEST_F(ConfigFiles, EntriesUnderFileBeginSurviveTwoSessions) {
 
 // A save killed between writing its temporary file and renaming it leaves the temporary behind.
 // The set and custom files are never saved, so only the start can clear theirs.
+// A nameless section (here from a header without a name at the end) keeps its entries to itself
+// through two sessions, and so do its neighbours.
+TEST_F(ConfigFiles, ANamelessSectionLeavesItsNeighbourAloneThroughTwoSessions) {
+    PutFile(kMainFile, "[FileBegin]\r\n[B]\r\nk=2\r\n[]\r\nk=1\r\n");
+    for (int session = 1; session <= 3; ++session) {
+        CBaseMarkMgr marks;
+        CIniFile& main = marks.InstanceOfIni(kMainFile, 0);
+        EXPECT_EQ(main.GetInt(L"B", L"k", 0), 2) << "session " << session;
+        EXPECT_EQ(main.GetInt(L"", L"k", 0), 1) << "session " << session;
+    }
+}
+
+// A text typed by an operator may hold line breaks; one Set must not write other entries.
+TEST_F(ConfigFiles, ASetThatCannotBeHeldAsOneEntryChangesNothingAtTheNextStart) {
+    PutFile(kMainFile, Complete("[DRAWPAR]\r\nZ=7\r\n"));
+    {
+        CBaseMarkMgr marks;
+        CIniFile& main = marks.InstanceOfIni(kMainFile, 0);
+        main.SetString(L"DRAWPAR", L"M", L"x\r\n[FileEnd]\r\nA=2");
+        main.SetString(L"DRAWPAR", L"Z=1\r\nY", L"3");
+    }
+    CBaseMarkMgr marks;
+    CIniFile& main = marks.InstanceOfIni(kMainFile, 0);
+    EXPECT_EQ(main.GetInt(L"DRAWPAR", L"Z", 0), 7);
+    EXPECT_EQ(main.GetString(L"DRAWPAR", L"M", L"<none>"), L"<none>");
+    EXPECT_EQ(main.GetString(L"FileEnd", L"A", L"<none>"), L"<none>");
+    EXPECT_EQ(FileBytes(kMainFile), Complete("[DRAWPAR]\r\nZ=7\r\n"));
+}
+
 TEST_F(ConfigFiles, StaleTemporariesGoAtTheStart) {
     const std::string sets = Complete("[Laser1]\r\nPARNAME=Fiber\r\n");
     PutFile(kMainFile, Complete("[SYSPAR]\r\nPARNAMES=Laser1\r\n"));

@@ -15,8 +15,10 @@ struct FindTraits {
 
 }  // namespace
 
-std::wstring CopyExecutableTo(const std::wstring& folder) {
+std::wstring CopyExecutableTo(const std::wstring& folder, const std::wstring& dllFolder) {
+    const std::wstring dlls = dllFolder.empty() ? folder : dllFolder;
     SHCreateDirectoryExW(nullptr, folder.c_str(), nullptr);
+    SHCreateDirectoryExW(nullptr, dlls.c_str(), nullptr);
     const std::wstring from = SuiteFolder().GetString();
     wchar_t self[MAX_PATH + 1] = {};
     GetModuleFileNameW(nullptr, self, MAX_PATH);
@@ -27,11 +29,19 @@ std::wstring CopyExecutableTo(const std::wstring& folder) {
     UniqueHandle<FindTraits> search(FindFirstFileW((from + L"*.dll").c_str(), &found));
     if (!search) return folder + exeName;
     do {
-        if (!CopyFileW((from + found.cFileName).c_str(), (folder + found.cFileName).c_str(), FALSE))
-            return {};
+        if (!CopyFileW((from + found.cFileName).c_str(), (dlls + found.cFileName).c_str(), FALSE)) return {};
     } while (FindNextFileW(search.get(), &found));
     return folder + exeName;
 }
+
+PathInFront::PathInFront(const std::wstring& folder) {
+    const DWORD size = GetEnvironmentVariableW(L"PATH", nullptr, 0);
+    m_old.resize(size);
+    m_old.resize(GetEnvironmentVariableW(L"PATH", m_old.data(), size));
+    SetEnvironmentVariableW(L"PATH", (folder + L";" + m_old).c_str());
+}
+
+PathInFront::~PathInFront() { SetEnvironmentVariableW(L"PATH", m_old.c_str()); }
 
 int RunChild(const std::wstring& exe, const std::wstring& arguments, const std::wstring& folder,
              unsigned long timeoutMs) {

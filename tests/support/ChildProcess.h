@@ -8,10 +8,23 @@
 
 #include <string>
 
-// Copies the running executable and the DLLs beside it (in SuiteFolder(), support/TestFiles.h)
-// into `folder`, which is created when missing.
+// Copies the running executable into `folder` and the DLLs beside it (in SuiteFolder(),
+// support/TestFiles.h) into `dllFolder`, the same folder when that is empty; both are created
+// when missing. DLLs in a folder of their own are found through PATH (PathInFront).
 // Returns the path of the copied executable, or an empty text when a copy failed.
-std::wstring CopyExecutableTo(const std::wstring& folder);
+std::wstring CopyExecutableTo(const std::wstring& folder, const std::wstring& dllFolder = {});
+
+// Puts a folder in front of this process's PATH, which children inherit, while it lives.
+class PathInFront {
+public:
+    explicit PathInFront(const std::wstring& folder);
+    ~PathInFront();
+    PathInFront(const PathInFront&) = delete;
+    PathInFront& operator=(const PathInFront&) = delete;
+
+private:
+    std::wstring m_old;
+};
 
 // Runs `exe` with the command-line `arguments` in `folder` and waits at most `timeoutMs`.
 // Returns its exit code, or -1 when it could not start or did not end in time (it is ended).

@@ -105,6 +105,26 @@ void RemovePath(const CString& relative) {
     if (!DeleteFileW(path)) RemoveDirectoryW(path);
 }
 
+std::string StoredValue(const std::string& file, const std::string& key) {
+    const std::string needle = "\r\n" + key + "=";
+    const size_t at = file.find(needle);
+    if (at == std::string::npos) return "<none>";
+    const size_t start = at + needle.size();
+    return file.substr(start, file.find("\r\n", start) - start);
+}
+
+std::string RunLogText(const CString& folder) {
+    std::string text;
+    WIN32_FIND_DATAW day;
+    UniqueFind days(FindFirstFileW(SuiteFolder() + folder + L"Log\\*", &day));
+    if (!days) return text;
+    do {
+        if (day.cFileName[0] != L'.')
+            text += FileBytes(folder + L"Log\\" + day.cFileName + L"\\run.log").value_or("");
+    } while (FindNextFileW(days.get(), &day));
+    return text;
+}
+
 void RemoveTree(const CString& relative) { RemoveTreeAt(SuiteFolder() + relative); }
 
 bool MakeUnixSymlink(const CString& target, const CString& link) {

@@ -19,6 +19,11 @@ void PutUtf16File(const CString& relative, std::wstring_view text, bool bom = tr
 // The file's bytes, or nothing when it cannot be read.
 std::optional<std::string> FileBytes(const CString& relative);
 void RemovePath(const CString& relative);
+// The value written under key in a configuration file's bytes, or "<none>".
+std::string StoredValue(const std::string& file, const std::string& key);
+// Every line of the run log kept under the folder (relative, with a trailing backslash, or empty
+// for the suite's own), all days together.
+std::string RunLogText(const CString& folder = CString());
 // Removes a folder with everything in it, links without following them; nothing when missing.
 void RemoveTree(const CString& relative);
 

@@ -1,6 +1,6 @@
 // The main frame's life over real files: what it loads when its window is made, what it writes
 // when it goes, and what it empties at shut-down.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <string>
 #include <vector>
@@ -8,6 +8,7 @@
 #include "support/ChildProcess.h"
 #include "support/CStringPrint.h"
 #include "support/MainFrameHost.h"
+#include "platform/win/UniqueHandle.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -91,6 +92,57 @@ TEST(FrameLife, ARenamedParameterSetKeepsItsStoredSettingsAtTheNextStart) {
     EXPECT_EQ(150.0, again[0].LensPar.LEN_WORKSIZE);
     EXPECT_EQ(L"S2", again[1].PARNAME);
     EXPECT_EQ(L"S3", again[2].PARNAME);
+}
+
+// The folder of the library's own file, with a trailing backslash.
+CString LibraryFolder() {
+    wchar_t path[MAX_PATH + 1] = {};
+    GetModuleFileNameW(GetModuleHandleW(L"DaxBase.dll"), path, MAX_PATH);
+    CString folder(path);
+    return folder.Left(folder.ReverseFind(L'\\') + 1);
+}
+
+// Starts of a host whose executable stands in apart\app and whose DLLs stand in apart\lib.
+TEST(FrameLifeChild, DISABLED_ApartChangesASetting) {
+    ASSERT_NE(LibraryFolder().CompareNoCase(SuiteFolder()), 0) << "the library lies beside the executable";
+    MainFrameHost host;
+    ASSERT_TRUE(host.Open());
+    EXPECT_EQ(5, host.Frame()->m_nAutoSaveInterval);
+    host.Frame()->m_pParaMgr->m_DrawPar.AutoSaveInterval = 9;
+    PICTURE_PAR::SetDefaultBrightness(12.5);
+}
+
+TEST(FrameLifeChild, DISABLED_ApartFindsItAndCannotSaveAnother) {
+    MainFrameHost host;
+    ASSERT_TRUE(host.Open());
+    EXPECT_EQ(9, host.Frame()->m_nAutoSaveInterval);
+    EXPECT_EQ(12.5, PICTURE_PAR::m_pDefaultPar.m_fBrightness);
+    host.Frame()->m_pParaMgr->m_DrawPar.AutoSaveInterval = 3;
+    // Held open without sharing, the file cannot be replaced when the frame goes.
+    UniqueFile lock(CreateFileW(LibraryFolder() + L"config\\ZovAZA.cfg", GENERIC_READ, 0, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(lock);
+    host.Close();
+}
+
+TEST(FrameLife, ASettingSurvivesTheNextStartWhenTheLibraryLiesApartFromTheExecutable) {
+    RemoveTree(L"apart");
+    const std::wstring suite = SuiteFolder().GetString();
+    const std::wstring exe = CopyExecutableTo(suite + L"apart\\app\\", suite + L"apart\\lib\\");
+    ASSERT_FALSE(exe.empty());
+    PathInFront path(suite + L"apart\\lib");
+    ASSERT_EQ(0, RunChildTest(exe, L"FrameLifeChild.DISABLED_ApartChangesASetting", suite + L"apart\\app"));
+    const CString written = L"apart\\lib\\config\\ZovAZA.cfg";
+    EXPECT_EQ("9", StoredValue(FileBytes(written).value_or(""), "AutoSaveInterval"));
+    EXPECT_FALSE(IsFolder(L"apart\\app\\config"));
+
+    ASSERT_EQ(0, RunChildTest(exe, L"FrameLifeChild.DISABLED_ApartFindsItAndCannotSaveAnother",
+                              suite + L"apart\\app"));
+    EXPECT_EQ("9", StoredValue(FileBytes(written).value_or(""), "AutoSaveInterval"));
+    const std::string log = RunLogText(L"apart\\app\\");
+    EXPECT_THAT(log, testing::HasSubstr("save file error"));
+    EXPECT_THAT(log, testing::HasSubstr(CStringA(SuiteFolder() + written).GetString())) << log;
+    RemoveTree(L"apart");
 }
 
 TEST(FrameLife, WithoutAMarkManagerTheWindowIsNotMade) {
