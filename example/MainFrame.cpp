@@ -14,6 +14,13 @@ constexpr UINT_PTR kAutosaveTimer = 1;
 constexpr int kPenTableWidth = 330;
 constexpr int kShownPens = 8;
 
+CString LoadText(UINT id) {
+    wchar_t* text = nullptr;
+    // A length of 0 asks for a pointer to the resource's own, read-only text.
+    const int length = ::LoadStringW(AfxGetResourceHandle(), id, reinterpret_cast<wchar_t*>(&text), 0);
+    return length > 0 ? CString(text, length) : CString();
+}
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CMainFrame, CBaseFrame)
@@ -105,7 +112,12 @@ std::vector<CString> CMainFrame::MarkPieces(int count) {
     if (!doc) return all;
     for (int i = 0; i < count; ++i) {
         std::vector<CString> piece = MarkPiece(*doc, *m_pMarkMgr);
-        if (piece.empty()) break;  // nothing marked: the operator decides what comes next
+        if (piece.empty()) {
+            // Nothing marked: the operator decides what comes next. The library says why when
+            // a device fails or a serial number ends; a held vehicle number says nothing itself.
+            if (VehicleNumberHeldAtItsEnd(*doc)) AfxMessageBox(LoadText(IDS_VIN_AT_END), MB_ICONINFORMATION);
+            break;
+        }
         all.insert(all.end(), piece.begin(), piece.end());
     }
     doc->FreshView();

@@ -24,6 +24,15 @@ std::vector<int> NewestEntries(const std::vector<CTextShape*>& texts) {
     return entries;
 }
 
+template <class Element>
+std::vector<Element*> ElementsOf(const std::vector<CTextShape*>& texts) {
+    std::vector<Element*> found;
+    for (CTextShape* text : texts)
+        for (TEXT_ELEMENT* element : text->m_VarText.vecTextElement)
+            if (auto* e = dynamic_cast<Element*>(element)) found.push_back(e);
+    return found;
+}
+
 }  // namespace
 
 void StartHistory(CTextShape& text) {
@@ -40,7 +49,10 @@ std::vector<CString> MarkPiece(CDrawingDoc& doc, CBaseMarkMgr& manager) {
     const std::vector<int> before = NewestEntries(texts);
 
     // Every text is asked even after one has no value, so that all of them move together. A
-    // vehicle number held at its end has none: marking it again would repeat it.
+    // vehicle number held at its end has none: marking it again would repeat it. It raises its
+    // end flag then, and never lowers it itself, so the flag is lowered first: raised after the
+    // asking, it speaks of this piece.
+    for (TEXT_CARVIN_PAR* vin : ElementsOf<TEXT_CARVIN_PAR>(texts)) vin->m_bCarSnEndReset = 0;
     bool haveValues = true;
     for (CTextShape* text : texts) haveValues = text->m_VarText.GotoNext() != 0 && haveValues;
     bool goAhead = haveValues;
@@ -74,4 +86,10 @@ std::vector<CString> MarkPiece(CDrawingDoc& doc, CBaseMarkMgr& manager) {
     for (std::size_t i = 0; i < marked.size(); ++i) texts[i]->m_csLastMarked = marked[i];
     if (!marked.empty()) doc.Changed();
     return marked;
+}
+
+bool VehicleNumberHeldAtItsEnd(CDrawingDoc& doc) {
+    for (TEXT_CARVIN_PAR* vin : ElementsOf<TEXT_CARVIN_PAR>(doc.TextShapes()))
+        if (vin->m_bCarSnEndReset) return true;
+    return false;
 }

@@ -17,6 +17,10 @@ class CTextShape;
 // restart, or the device failed).
 std::vector<CString> MarkPiece(CDrawingDoc& doc, CBaseMarkMgr& manager);
 
+// Whether the last piece found a vehicle number of the drawing held at its end, so that it had
+// no value: the operator is told, since nothing else says why the piece was not marked.
+bool VehicleNumberHeldAtItsEnd(CDrawingDoc& doc);
+
 // A serial number's history starts with its present value, so that a failed first piece
 // can go back to it. Called when a text shape is made or read.
 void StartHistory(CTextShape& text);

@@ -5,6 +5,7 @@
 
 #define IDR_MAINFRAME 100
 #define IDR_DRAWING 101  // the drawing template's texts
+#define IDS_VIN_AT_END 102
 
 #define ID_MARK_PIECE 32801
 #define ID_MARK_FIVE 32802
