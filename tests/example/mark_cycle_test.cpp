@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DrawingDoc.h"
+#include "HeldVehicleNumber.h"
 #include "MarkCycle.h"
 #include "TextShape.h"
 
@@ -99,20 +100,6 @@ INSTANTIATE_TEST_SUITE_P(Example, MarkCycleRun,
                          [](const testing::TestParamInfo<Case>& info) {
                              return std::string(info.param.name);
                          });
-
-// A vehicle number from 000001 with the end 000002, held there.
-TEXT_CARVIN_PAR* HeldVehicleNumber() {
-    auto* vin = new TEXT_CARVIN_PAR;
-    vin->m_nElementType = static_cast<int>(TextElementKind::VehicleNumber);
-    vin->m_wstrFixEightChar = L"ABC12345";
-    vin->m_wstrFixTenElevenChar = L"DE";
-    vin->m_nTextCarSnWidth = vin->m_nDrawCarSnTextWidth = 6;
-    vin->m_bLeadZero = 0;
-    vin->m_csCurCarSn = L"000001";
-    vin->m_csEndCarSn = L"000002";
-    vin->m_bCarSnStopAtEnd = vin->m_bCarHoldAtEnd = 1;
-    return vin;
-}
 
 // Held at its end, a vehicle number is marked once: the pieces after it are not marked, the
 // device is not asked for them, and they use up no serial number of the plate beside it. Once
