@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -59,17 +58,9 @@ struct Figures {
 
 // Saves `record` and reads the bytes back into `into`, adding the bytes to `figures`.
 void SaveAndRead(SriBase& record, SriBase& into, Figures& figures) {
-    std::string bytes;
-    {
-        std::ostringstream out;
-        SriFile file(&out);
-        record.Save(true, &file);
-        bytes = out.str();
-    }
+    const std::string bytes = Save(record, true);
     figures.stored += bytes.size();
-    SriFile file(bytes.data(), static_cast<int>(bytes.size()));
-    into.Read(true, &file);
-    EXPECT_EQ(SRI_OK, file.m_nStatus);
+    EXPECT_EQ(SRI_OK, Read(into, true, bytes));
 }
 
 void ExpectLittleKept(const char* what, const Figures& f) {
